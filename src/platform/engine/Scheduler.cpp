@@ -1,0 +1,32 @@
+#include "platform/engine/Scheduler.h"
+
+#include <cmath>
+
+namespace zorvik {
+
+Scheduler::Ticket Scheduler::schedule(double delaySeconds, std::function<void()> call) {
+    constexpr double longestDelay = 1e9;
+    const double delay = delaySeconds > 0 ? std::min(delaySeconds, longestDelay) : 0;
+    const Ticket ticket{micros() + std::llround(delay * 1e6), ++serial_};
+    const auto placed = calls_.emplace(ticket, std::move(call)).first;
+    if (placed == calls_.begin())
+        earliestChanged();
+    return ticket;
+}
+
+void Scheduler::cancel(const Ticket& ticket) {
+    // Taken out before it is destroyed: what the call captured may cancel others as it goes.
+    const auto cancelled = calls_.extract(ticket);
+}
+
+std::optional<qint64> Scheduler::earliest() const {
+    if (calls_.empty())
+        return std::nullopt;
+    return calls_.begin()->first.first;
+}
+
+void Scheduler::runEarliest() {
+    calls_.extract(calls_.begin()).mapped()();
+}
+
+} // namespace zorvik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/net/Link.h"
+
+class QWebSocket;
+
+namespace zorvik {
+
+/// A link over a WebSocket, one binary frame to a message.
+class WebSocketLink final : public Link {
+public:
+    static constexpr qint64 defaultMaxMessageBytes = 64 << 20;
+
+    /// Takes ownership of the socket. A larger incoming message closes the link.
+    explicit WebSocketLink(QWebSocket* socket, qint64 maxMessageBytes = defaultMaxMessageBytes);
+    ~WebSocketLink() override;
+
+    void send(const QByteArray& message) override;
+    void close() override;
+    qint64 backlog() const override;
+
+private:
+    void end();
+
+    QWebSocket* socket_;
+};
+
+class WebSocketDialer final : public Dialer {
+public:
+    std::unique_ptr<Link> dial(const QString& address) override;
+};
+
+} // namespace zorvik

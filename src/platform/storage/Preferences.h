@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace zorvik {
+
+/// Small values kept between runs, in a plain file: nothing secret belongs here.
+class Preferences {
+public:
+    /// Without a path the values live in memory only.
+    explicit Preferences(const QString& path = {});
+    ~Preferences();
+
+    bool HasKey(const QString& key) const { return values_.contains(key); }
+    int GetInt(const QString& key, int fallback = 0) const;
+    QString GetString(const QString& key, const QString& fallback = {}) const;
+
+    void SetInt(const QString& key, int value) { SetString(key, QString::number(value)); }
+    void SetString(const QString& key, const QString& value);
+    void DeleteKey(const QString& key);
+    void DeleteAll();
+    /// Writes the file now; otherwise that happens on the next turn of the event loop.
+    void Save();
+
+private:
+    QMap<QString, QString> values_;
+    std::unique_ptr<QSettings> file_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/device/Device.h"
+#include "platform/engine/Component.h"
+#include "platform/media/Audio.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace zorvik::test {
+
+/// A phone that records what it is asked to do. Tests emit its signals and set the answers of its pickers.
+class FakeDevice final : public Device {
+public:
+    explicit FakeDevice(Scheduler& scheduler) : tasks_(scheduler) {}
+
+    QString deviceId() const override { return "test-device"; }
+    QString persistentDataPath() const override {
+        if (!folder_)
+            folder_.emplace();
+        return folder_->path();
+    }
+    bool networkReachable() const override { return reachable; }
+
+    Orientation orientation() const override { return orientation_; }
+    void setOrientation(Orientation orientation) override {
+        if (std::exchange(orientation_, orientation) != orientation)
+            emit orientationChanged();
+    }
+    void keepScreenAwake() override { awake = true; }
+    void vibrate() override { ++vibrations; }
+    void quit() override {
+        emit aboutToQuit();
+        hasQuit = true;
+    }
+
+    void showToast(const QString& text) override { toasts << text; }
+    void showNotification(const QString& title, const QString& text) override {
+        notifications << title + ": " + text;
+    }
+
+    void openAddress(const QString& address) override { opened << address; }
+    void share(const Share& share) override { shares << share; }
+    bool isAppInstalled(const QString& package) const override { return installedApps.contains(package); }
+    void copyToClipboard(const QString& text) override { clipboard = text; }
+    void installPackage(const QString& path) override { installedPackages << path; }
+
+    bool hasPermission(const QString& name) const override { return granted.contains(name); }
+    void requestPermission(const QString& name, std::function<void(Permission)> done = {}) override {
+        requestedPermissions << name;
+        if (permissionAnswer == Permission::Granted)
+            granted << name;
+        if (done)
+            tasks_.after(0, [done, answer = permissionAnswer] { done(answer); });
+    }
+
+    void pickMedia(MediaSource source, const QString&, std::function<void(QString)> done) override {
+        mediaRequests << source;
+        tasks_.after(0, [done, path = pickedPath] { done(path); });
+    }
+    void pickDate(QDate, QDate latest, std::function<void(std::optional<QDate>)> done) override {
+        latestDateOffered = latest;
+        tasks_.after(0, [done, date = pickedDate] { done(date); });
+    }
+
+    void startMobileNo(const QString& options) override { hintStarts << options; }
+
+    QString lastToast() const { return toasts.value(toasts.size() - 1); }
+
+    bool reachable = true;
+    Permission permissionAnswer = Permission::Granted;
+    QString pickedPath;
+    std::optional<QDate> pickedDate;
+    QSet<QString> installedApps;
+    QSet<QString> granted;
+
+    QStringList toasts, notifications, opened, installedPackages, requestedPermissions, hintStarts;
+    QList<Share> shares;
+    QList<MediaSource> mediaRequests;
+    QString clipboard;
+    QDate latestDateOffered;
+    int vibrations = 0;
+    bool awake = false;
+    bool hasQuit = false;
+
+private:
+    Component tasks_;
+    Orientation orientation_ = Orientation::Portrait;
+    mutable std::optional<QTemporaryDir> folder_;
+};
+
+class FakeAudio final : public Audio {
+public:
+    void play(const QString& source, const QString& clip, Playback = {}) override {
+        playing[source] = clip;
+        ++timesPlayed[clip];
+    }
+    void stop(const QString& source) override { playing.remove(source); }
+
+    /// The clip last started on each source that has not been stopped.
+    QMap<QString, QString> playing;
+    QMap<QString, int> timesPlayed;
+};
+
+} // namespace zorvik::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "standins/common/Service.h"
+
+namespace zorvik::test {
+
+/// The stand-ins behind each socket path ("/rooms").
+using LinkServices = std::map<QString, standin::LinkService*>;
+
+/// One client's links to the stand-ins' logic under virtual time. Messages arrive later and in order.
+class MemoryDialer final : public Dialer {
+public:
+    MemoryDialer(Scheduler& scheduler, const LinkServices& services);
+    ~MemoryDialer() override;
+
+    std::unique_ptr<Link> dial(const QString& address) override;
+
+    /// Breaks every open link: messages under way are lost and both ends see it closed.
+    void cut();
+    /// Every open link goes dead without either end being told; what is sent piles up as backlog.
+    void silence();
+    /// Sends raw bytes to the service over the open links to `path`, as a hostile client would.
+    void inject(const QString& path, const QByteArray& message);
+
+    /// While false, dialling fails.
+    bool reachable = true;
+    /// Seconds for each message; asked anew for each.
+    std::function<double()> delay = [] { return 0.01; };
+
+private:
+    struct Wire;
+    class End;
+
+    std::vector<std::shared_ptr<Wire>> openWires();
+
+    Scheduler& scheduler_;
+    const LinkServices& services_;
+    std::vector<std::weak_ptr<Wire>> wires_;
+};
+
+} // namespace zorvik::test

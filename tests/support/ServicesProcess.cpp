@@ -1,0 +1,59 @@
+#include "tests/support/ServicesProcess.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/prctl.h>
+
+namespace zorvik::test {
+
+ServicesProcess::ServicesProcess(QStringList arguments) : arguments_(std::move(arguments)) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes must not leave its services behind.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    start();
+}
+
+ServicesProcess::~ServicesProcess() {
+    kill();
+}
+
+void ServicesProcess::start() {
+    process_.start(programPath("zorvik-services"),
+                   QStringList{"--port", "0", "--data-dir", dataDir()} + arguments_);
+    while (!process_.canReadLine() && process_.waitForReadyRead(60'000)) {
+    }
+    const QStringList words = QString::fromUtf8(process_.readLine()).trimmed().split(u' ');
+    if (words.size() != 4)
+        throw std::runtime_error("zorvik-services did not start");
+    httpAddress = words[2];
+    socketAddress = words[3];
+
+    QFile file(settingsFile());
+    file.open(QFile::WriteOnly);
+    file.write(
+        QString("[backend]\nbase_address = %1\n[rooms]\naddress = %2rooms\n[cloud]\naddress = %2cloud\n"
+                "[device]\ninbox_address = %2device\n")
+            .arg(httpAddress, socketAddress)
+            .toUtf8());
+}
+
+void ServicesProcess::kill() {
+    process_.kill();
+    process_.waitForFinished();
+}
+
+Settings ServicesProcess::settings() const {
+    Settings settings;
+    if (const QString error = settings.loadFile(settingsFile()); !error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+    return settings;
+}
+
+QString programPath(const QString& name) {
+    return QCoreApplication::applicationDirPath() + u'/' + name;
+}
+
+} // namespace zorvik::test
