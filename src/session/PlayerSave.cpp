@@ -1,0 +1,30 @@
+#include "session/PlayerSave.h"
+
+#include "platform/device/Device.h"
+#include "platform/device/Platform.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Settings.h"
+
+namespace zorvik {
+
+PlayerSave::PlayerSave(const Platform& platform)
+    : save(platform.preferences), dailyTimer(platform.scheduler, platform.preferences),
+      messages(platform.scheduler, platform.device, platform.log), config(values),
+      rest(platform.scheduler, platform.http, messages, platform.settings.text("backend/base_address")),
+      user(values, save, platform.credentials, rest.BaseAPI),
+      signIn(rest, values, user, config, messages, platform.random,
+             platform.settings.text("backend/fallback_verification_id")),
+      table(rest, values, choice, user), online(rest, config), account(rest, values, user, save, messages),
+      wallet(rest, values, user, config), offers(rest, values, platform.scheduler) {
+    platform.device.keepScreenAwake();
+    // 0 means on.
+    for (const char* key : {"SoundOn", "VibrateOn"})
+        if (!platform.preferences.HasKey(key))
+            platform.preferences.SetInt(key, 0);
+}
+
+QString PlayerSave::FirstCharToUpper(const QString& text) {
+    return text.left(1).toUpper() + text.mid(1);
+}
+
+} // namespace zorvik

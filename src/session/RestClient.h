@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Json.h"
+#include "platform/net/Http.h"
+#include "session/Endpoint.h"
+
+#include <type_traits>
+
+class QImage;
+
+namespace zorvik {
+
+class Messages;
+
+/// Runs the requests to the game backend: no retries and no time-outs, and each answer arrives later, on the
+/// main thread.
+class RestClient : public Component {
+public:
+    RestClient(Scheduler& scheduler, Http& http, Messages& messages, QString baseAddress);
+
+    /// Ends in "/".
+    const QString BaseAPI;
+
+    /// The address of `path` with one slash after the host, for the few requests that bypass the base
+    /// address.
+    QString hostAddress(const QString& path) const { return BaseAPI.chopped(1) + path; }
+
+    template <class Reply>
+    using OnOutcome = std::type_identity_t<std::function<void(Outcome<Reply>)>>;
+
+    /// The one request routine. `done` hears of every reply, and of each fault that the endpoint delivers.
+    template <class Reply>
+    void request(const Endpoint<Reply>& endpoint, const QString& address, const QByteArray& body,
+                 OnOutcome<Reply> done) {
+        exchange(endpoint.verb, address, body, [=, this](const HttpResponse& response) {
+            Outcome<Reply> outcome = interpret(endpoint, response);
+            if (done && endpoint.on(outcome.fault).delivered)
+                done(std::move(outcome));
+        });
+    }
+
+    /// `query` follows the endpoint's path; its values are already `percentEncoded`.
+    template <class Reply>
+    void get(const Endpoint<Reply>& endpoint, const QString& query, OnOutcome<Reply> done) {
+        request(endpoint, BaseAPI + endpoint.path + query, {}, std::move(done));
+    }
+
+    template <class Reply, class Body>
+    void send(const Endpoint<Reply>& endpoint, const Body& body, OnOutcome<Reply> done) {
+        request(endpoint, BaseAPI + endpoint.path, json::write(body), std::move(done));
+    }
+
+    /// For a request whose answer is only logged.
+    template <class Body>
+    void report(const char* verb, const char* path, const Body& body) {
+        exchange(verb, BaseAPI + path, json::write(body), {});
+    }
+
+    /// An outcome handler that just passes the reply on.
+    template <class Reply>
+    static OnOutcome<Reply> deliverTo(OnReply<Reply> callback) {
+        return [callback = std::move(callback)](const Outcome<Reply>& outcome) {
+            if (callback)
+                callback(outcome.reply);
+        };
+    }
+
+    /// Calls back with the picture, or with a null one after a failure, which is logged.
+    void downloadPicture(const QString& address, std::function<void(const QImage&)> done);
+
+private:
+    template <class Reply>
+    Outcome<Reply> interpret(const Endpoint<Reply>& endpoint, const HttpResponse& response) {
+        const auto failure = [&](RequestFault fault, const QString& reason) {
+            return Outcome<Reply>{.reply = failureReply<Reply>(endpoint.on(fault).text(reason)),
+                                  .fault = fault,
+                                  .blank = response.ok() && response.body.isEmpty()};
+        };
+        if (!response.ok())
+            return failure(RequestFault::Transport, response.errorText());
+        const json::Parsed<Reply> parsed = json::read<Reply>(response.body);
+        if (parsed.failed()) {
+            logUnreadable();
+            return failure(RequestFault::Unreadable, parsed.error);
+        }
+        if (!parsed)
+            return failure(RequestFault::NoRecord, "The server's reply was empty");
+        return {.reply = *parsed, .succeeded = endpoint.accepts(*parsed)};
+    }
+
+    void exchange(const char* verb, const QString& address, const QByteArray& body, Http::Callback done);
+    void logUnreadable();
+
+    Http& http_;
+    Messages& messages_;
+};
+
+} // namespace zorvik

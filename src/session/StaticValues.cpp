@@ -1,0 +1,12 @@
+#include "session/StaticValues.h"
+
+namespace zorvik {
+
+void StaticValues::resetForLogout() {
+    static_cast<UserValues&>(*this) = {};
+    GenderValue.clear();
+    emit walletChanged();
+    emit profileChanged();
+}
+
+} // namespace zorvik
