@@ -2,19 +2,15 @@
 
 #include "platform/engine/Random.h"
 #include "platform/engine/VirtualScheduler.h"
+#include "standins/services/StandIns.h"
 #include "tests/support/MemoryDialer.h"
 #include "tests/support/Printers.h"
 
 namespace zorvik::test {
 
-/// Everything outside the phones: virtual time, seeded chance and the stand-ins' logic. It must outlive them.
-class World final : public standin::HttpService {
-public:
-    explicit World(quint64 seed = 1);
-    ~World() override;
-
-    /// Hands the request to the stand-in that serves its path.
-    HttpResponse handle(const HttpRequest& request) override;
+/// Virtual time and seeded chance.
+struct Simulation {
+    explicit Simulation(quint64 seed) : random(seed) {}
 
     void advance(double seconds) { scheduler.advance(seconds); }
     /// Long enough for a chain of requests and their answers.
@@ -25,7 +21,12 @@ public:
 
     VirtualScheduler scheduler;
     SeededRandom random;
-    LinkServices links;
+};
+
+/// Everything outside the phones: the stand-ins' logic in a simulation. It must outlive them.
+class World final : public Simulation, public standin::StandIns {
+public:
+    explicit World(quint64 seed = 1) : Simulation(seed), StandIns(scheduler, random) {}
 };
 
 } // namespace zorvik::test

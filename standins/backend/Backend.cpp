@@ -1,0 +1,148 @@
+#include "standins/backend/Backend.h"
+
+#include "standins/backend/ComputerPlayers.h"
+#include "standins/backend/Context.h"
+#include "standins/backend/Documents.h"
+#include "standins/backend/Gateway.h"
+#include "standins/backend/Offers.h"
+#include "standins/backend/Payouts.h"
+#include "standins/backend/Profiles.h"
+#include "standins/backend/Proofs.h"
+#include "standins/backend/Releases.h"
+#include "standins/backend/SignIn.h"
+#include "standins/backend/Statements.h"
+#include "standins/backend/Users.h"
+
+#include <QDebug>
+
+namespace zorvik::standin {
+
+struct Backend::Areas {
+    Areas(Scheduler& scheduler, Random& random, Database& db)
+        : context(scheduler, random, db), inbox(scheduler) {}
+
+    Context context;
+    SmsInbox inbox;
+    Ledger ledger{context};
+    Users users{context, ledger};
+    Proofs proofs{context, inbox};
+    Documents documents{context, users};
+    Payouts payouts{context, ledger};
+    Profiles profiles{context, users, documents, payouts};
+    SignIn signIn{context, users, proofs, profiles};
+    ComputerPlayers computers{context, users, ledger};
+    Tables tables{context, users, ledger, computers};
+    Statements statements{context, ledger};
+    Offers offers{context};
+    Gateway gateway{context, users, ledger};
+    Releases releases{context};
+};
+
+namespace {
+
+HttpResponse httpError(int status, const QString& reason) {
+    HttpResponse response = jsonReply({{"status", QString::number(status)}, {"message", reason}});
+    response.status = status;
+    return response;
+}
+
+} // namespace
+
+Backend::Backend(Scheduler& scheduler, Random& random, Database& db)
+    : areas_(std::make_unique<Areas>(scheduler, random, db)) {
+    Areas& a = *areas_;
+    for (const Routes& more :
+         {a.tables.routes(), a.signIn.routes(), a.profiles.routes(), a.documents.routes(), a.payouts.routes(),
+          a.statements.routes(), a.offers.routes(), a.gateway.routes(), a.releases.routes()})
+        routes_.insert(routes_.end(), more.begin(), more.end());
+}
+
+Backend::~Backend() = default;
+
+HttpResponse Backend::handle(const HttpRequest& request) {
+    try {
+        if (request.body.size() > maxBodyBytes)
+            throw BadRequest{"The request is too large", 413};
+        Transaction transaction(areas_->context.db);
+        HttpResponse response = route(request);
+        transaction.commit();
+        return response;
+    } catch (const BadRequest& bad) {
+        return httpError(bad.status, bad.reason);
+    } catch (const std::runtime_error& error) {
+        qWarning() << "Backend:" << error.what();
+        return httpError(500, "Internal error");
+    }
+}
+
+HttpResponse Backend::route(const HttpRequest& request) {
+    const QUrl url(request.address);
+    areas_->context.address = url.scheme() + "://" + url.authority() + "/";
+    // The app's addresses have one or two slashes after the host.
+    const QString path = url.path().mid(url.path().startsWith("//") ? 2 : 1);
+    bool pathIsKnown = false;
+    for (const Route& route : routes_) {
+        const bool open = route.path.endsWith('*');
+        const QStringView fixed = QStringView(route.path).chopped(open ? 1 : 0);
+        if (open ? !path.startsWith(fixed) : path != fixed)
+            continue;
+        if (request.verb == route.method)
+            return route.handler(Call(request, QUrlQuery(url), path.mid(fixed.size())));
+        pathIsKnown = true;
+    }
+    throw pathIsKnown ? BadRequest{"Wrong method", 405} : BadRequest{"No such path", 404};
+}
+
+void Backend::countHeadsWith(Tables::HeadCount source) {
+    areas_->tables.countHeadsWith(std::move(source));
+}
+
+Switches& Backend::switches() {
+    return areas_->context.switches;
+}
+
+SmsInbox& Backend::inbox() {
+    return areas_->inbox;
+}
+
+QString Backend::updatePublicKey() {
+    return areas_->releases.publicKey();
+}
+
+bool Backend::verifies(const QString& mobile, const QString& verificationId) {
+    return areas_->proofs.checkId(mobile, verificationId) && !areas_->users.find(mobile)->blocked;
+}
+
+QString Backend::userName(const QString& mobile) {
+    return areas_->users.find(mobile).value_or(User{}).name;
+}
+
+QString Backend::createPlayer(const QString& mobile, const QString& userName) {
+    if (!areas_->users.find(mobile))
+        areas_->users.create(mobile, userName, {{"mobile2", mobile}, {"ismobile_verify", true}});
+    return areas_->proofs.issueId(mobile);
+}
+
+void Backend::setBlocked(const QString& mobile, bool blocked) {
+    if (!areas_->users.find(mobile))
+        areas_->users.create(mobile);
+    areas_->users.setBlocked(mobile, blocked);
+}
+
+void Backend::fund(const QString& mobile, const Balances& amounts) {
+    areas_->ledger.post(mobile, Ledger::Kind::Grant, amounts, "Granted by the operator");
+}
+
+Balances Backend::balances(const QString& mobile) {
+    return areas_->ledger.balances(mobile).value_or(Balances{});
+}
+
+std::vector<Ledger::Entry> Backend::ledger(const QString& mobile) {
+    return areas_->ledger.entries(mobile);
+}
+
+std::vector<Bet> Backend::bets(qint64 afterId) {
+    return areas_->tables.bets(afterId);
+}
+
+} // namespace zorvik::standin

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "standins/backend/Ledger.h"
+#include "standins/backend/SmsInbox.h"
+#include "standins/backend/Switches.h"
+#include "standins/backend/Tables.h"
+#include "standins/common/Service.h"
+
+#include <memory>
+
+namespace zorvik {
+class Random;
+class Scheduler;
+} // namespace zorvik
+
+namespace zorvik::standin {
+
+class Database;
+
+/// The stand-in game backend (docs/backend-protocol.md). It knows nothing of sockets: `handle` runs
+/// one request in one transaction. The other methods are for its operator, which may be a test.
+class Backend : public HttpService {
+public:
+    static constexpr qsizetype maxBodyBytes = 8 << 20;
+
+    Backend(Scheduler& scheduler, Random& random, Database& db);
+    ~Backend() override;
+
+    HttpResponse handle(const HttpRequest& request) override;
+
+    void countHeadsWith(Tables::HeadCount source);
+    Switches& switches();
+    SmsInbox& inbox();
+    /// The key that update packages verify against, as hex digits.
+    QString updatePublicKey();
+
+    /// Whether this user signed in and was given this verification id, and isn't blocked.
+    bool verifies(const QString& mobile, const QString& verificationId);
+    /// Empty for an unknown user and for one who has not claimed a name.
+    QString userName(const QString& mobile);
+    /// Opens the account when there is none, without a welcome bonus; returns a new verification id.
+    QString createPlayer(const QString& mobile, const QString& userName = {});
+    /// Also works on a number that has not registered yet.
+    void setBlocked(const QString& mobile, bool blocked = true);
+
+    /// Adds to a wallet, e.g. fund(mobile, {.deposit = rupees(100)}).
+    void fund(const QString& mobile, const Balances& amounts);
+    Balances balances(const QString& mobile);
+    std::vector<Ledger::Entry> ledger(const QString& mobile);
+    /// The betting events of known users, oldest first, refused stakes included.
+    std::vector<Bet> bets(qint64 afterId = 0);
+
+private:
+    struct Areas;
+    HttpResponse route(const HttpRequest& request);
+
+    std::unique_ptr<Areas> areas_;
+    Routes routes_;
+};
+
+} // namespace zorvik::standin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "standins/backend/Call.h"
+
+#include <QHash>
+
+namespace zorvik::standin {
+
+struct Context;
+class Ledger;
+
+/// Bank and UPI details, requests to change them, and withdrawals to them.
+class Payouts {
+public:
+    Payouts(Context& context, Ledger& ledger) : context_(context), ledger_(ledger) {}
+    Routes routes();
+
+    /// The payout fields of the user record.
+    QJsonObject record(const QString& mobile);
+
+private:
+    struct Payee {
+        bool upi = false;
+        QString number; // the account number or the UPI id
+        QString ifsc;
+
+        bool operator==(const Payee&) const = default;
+        /// What is wrong with these details; empty when nothing is.
+        QString fault() const;
+    };
+    /// The details in force, and a change that is still under review.
+    struct OnFile {
+        std::optional<Payee> current;
+        std::optional<Payee> requested;
+    };
+    struct Withdrawal {
+        Payee payee;
+        Paise amount = 0;
+
+        bool operator==(const Withdrawal&) const = default;
+    };
+
+    HttpResponse saveDetails(const Call& call);
+    HttpResponse withdraw(const Call& call);
+    QString refusal(const QString& mobile, const Withdrawal& withdrawal);
+    OnFile onFile(const QString& mobile, bool upi);
+    void store(const QString& mobile, const Payee& payee, qint64 validFrom);
+
+    Context& context_;
+    Ledger& ledger_;
+    QHash<QString, Withdrawal> asked_; // by user: the withdrawal that awaits its confirmation
+};
+
+} // namespace zorvik::standin

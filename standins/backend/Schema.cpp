@@ -1,0 +1,50 @@
+#include "standins/backend/Schema.h"
+
+#include "standins/common/Database.h"
+
+namespace zorvik::standin {
+
+void createSchema(Database& db) {
+    static const char* const statements[] = {
+        R"(CREATE TABLE IF NOT EXISTS users (
+            mobile TEXT PRIMARY KEY, created INTEGER NOT NULL, username TEXT UNIQUE,
+            profile TEXT NOT NULL DEFAULT '{}', referrer TEXT REFERENCES users,
+            referral_paid INTEGER NOT NULL DEFAULT 0, blocked INTEGER NOT NULL DEFAULT 0))",
+        R"(CREATE TABLE IF NOT EXISTS verifications (
+            mobile TEXT NOT NULL REFERENCES users, hash BLOB NOT NULL, PRIMARY KEY (mobile, hash)))",
+        R"(CREATE TABLE IF NOT EXISTS passwords (
+            mobile TEXT PRIMARY KEY REFERENCES users, hash TEXT NOT NULL,
+            misses INTEGER NOT NULL DEFAULT 0, last_miss INTEGER NOT NULL DEFAULT 0))",
+        R"(CREATE TABLE IF NOT EXISTS avatars (
+            mobile TEXT PRIMARY KEY REFERENCES users, name TEXT NOT NULL UNIQUE, jpeg BLOB NOT NULL))",
+        R"(CREATE TABLE IF NOT EXISTS documents (
+            mobile TEXT NOT NULL REFERENCES users, purpose TEXT NOT NULL, type TEXT NOT NULL,
+            number TEXT NOT NULL, submitted INTEGER NOT NULL, PRIMARY KEY (mobile, purpose)))",
+        R"(CREATE TABLE IF NOT EXISTS payees (
+            id INTEGER PRIMARY KEY, mobile TEXT NOT NULL REFERENCES users, method TEXT NOT NULL,
+            number TEXT NOT NULL, ifsc TEXT NOT NULL, valid_from INTEGER NOT NULL))",
+        R"(CREATE TABLE IF NOT EXISTS wallets (
+            mobile TEXT PRIMARY KEY REFERENCES users,
+            deposit INTEGER NOT NULL DEFAULT 0 CHECK (deposit >= 0),
+            winnings INTEGER NOT NULL DEFAULT 0 CHECK (winnings >= 0),
+            bonus INTEGER NOT NULL DEFAULT 0 CHECK (bonus >= 0)))",
+        R"(CREATE TABLE IF NOT EXISTS ledger (
+            id INTEGER PRIMARY KEY, mobile TEXT NOT NULL REFERENCES wallets, at INTEGER NOT NULL,
+            kind TEXT NOT NULL, note TEXT NOT NULL,
+            deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, bonus INTEGER NOT NULL))",
+        "CREATE INDEX IF NOT EXISTS ledger_by_user ON ledger (mobile, kind)",
+        R"(CREATE TABLE IF NOT EXISTS payments (
+            id INTEGER PRIMARY KEY, txn TEXT NOT NULL UNIQUE, mobile TEXT NOT NULL REFERENCES users,
+            at INTEGER NOT NULL, amount INTEGER NOT NULL, coupon TEXT NOT NULL, state TEXT NOT NULL))",
+        R"(CREATE TABLE IF NOT EXISTS bets (
+            id INTEGER PRIMARY KEY, mobile TEXT NOT NULL, type TEXT NOT NULL, amount INTEGER NOT NULL,
+            room TEXT NOT NULL, round TEXT NOT NULL, round_number TEXT NOT NULL, accepted INTEGER NOT NULL))",
+        "CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value BLOB NOT NULL)",
+    };
+    Transaction transaction(db);
+    for (const char* statement : statements)
+        db.run(statement);
+    transaction.commit();
+}
+
+} // namespace zorvik::standin

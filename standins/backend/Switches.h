@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zorvik::standin {
+
+/// What an operator, a command line or a test may change while the backend runs.
+struct Switches {
+    enum class Update { None, Optional, Forced };
+    enum class Package { Good, Truncated, Tampered };
+
+    int version = 21; // the app version that the gate lets through
+    bool maintenance = false;
+    Update update = Update::None;
+    Package package = Package::Good;
+    bool offerPopup = true;      // one offer may pop up in the lobby, once a day
+    bool computerPlayers = true; // false: tables are offered none
+    int reviewSeconds = 120;     // until documents, changed payout details and withdrawals are approved
+};
+
+} // namespace zorvik::standin

@@ -1,0 +1,145 @@
+#include "standins/backend/Tables.h"
+
+#include "standins/backend/ComputerPlayers.h"
+#include "standins/backend/Configuration.h"
+#include "standins/backend/Context.h"
+#include "standins/backend/Ledger.h"
+#include "standins/backend/Users.h"
+
+namespace zorvik::standin {
+
+namespace {
+
+// The id that a table request is about, which must fit its user type.
+QString seatOf(const Call& call) {
+    const QString mobile = call.filledText("mobile");
+    if (call.text("usertype") != (ComputerPlayers::owns(mobile) ? "B" : "P"))
+        throw BadRequest{"The user type does not fit the id"};
+    return mobile;
+}
+
+// The change that a betting event makes to the wallet.
+Paise movementOf(const Call& call) {
+    static const QStringList stakes{"Boot", "Chaal", "Blind"};
+    static const QStringList notices{"Game Start", "Pack", "Pack On Side Show", "Disconnect", "Destroy"};
+    const QString type = call.text("BidType");
+    const QString sign = call.text("symboles");
+    const Paise amount = call.amount("amount");
+    if (type == "Winner" && sign == "+")
+        return amount;
+    const bool isNotice = notices.contains(type) || type.startsWith("Worst_");
+    if (sign == "-" && (stakes.contains(type) || (isNotice && amount == 0)))
+        return -amount;
+    throw BadRequest{"Bid type, sign and amount do not fit together"};
+}
+
+// Hands and error reports are checked and dropped: nothing here may depend on anyone's cards.
+HttpResponse acknowledgeHand(const Call& call) {
+    for (const char* key : {"mobile", "Card1", "Card2", "Card3", "Priority"})
+        call.filledText(key);
+    return answer("200", "OK");
+}
+
+HttpResponse acknowledgeReport(const Call& call) {
+    call.text("message", 1 << 20);
+    return answer("200", "OK");
+}
+
+HttpResponse fairPlay(const Call& call) {
+    call.query("Table_Id");
+    return jsonReply({{"status", 200}, {"message", "OK"}, {"data", QJsonObject{{"isFair", true}}}});
+}
+
+} // namespace
+
+Routes Tables::routes() {
+    return {{"POST", "api/nextbit", std::bind_front(&Tables::bet, this)},
+            {"POST", "api/save_carduser", acknowledgeHand},
+            {"GET", "gameplay/gameState", fairPlay},
+            {"POST", "api/enter_game", std::bind_front(&Tables::enter, this)},
+            {"POST", "api/getbot", std::bind_front(&Tables::lendComputerPlayers, this)},
+            {"POST", "api/gameexist", std::bind_front(&Tables::exit, this)},
+            {"POST", "api/geterror", acknowledgeReport},
+            {"GET", "api/GetRoominfo", std::bind_front(&Tables::playersOnline, this)}};
+}
+
+std::vector<Bet> Tables::bets(qint64 afterId) {
+    std::vector<Bet> found;
+    for (const QSqlRecord& row : context_.db.rows("SELECT * FROM bets WHERE id > ? ORDER BY id", {afterId})) {
+        found.push_back({row.value("id").toLongLong(), row.value("mobile").toString(),
+                         row.value("type").toString(), row.value("amount").toLongLong(),
+                         row.value("room").toString(), row.value("round").toString(),
+                         row.value("round_number").toString(), row.value("accepted").toBool()});
+    }
+    return found;
+}
+
+HttpResponse Tables::enter(const Call& call) {
+    const QString room = call.filledText("game_room");
+    const Paise boot = call.amount("bitamount");
+    const auto user = users_.find(seatOf(call));
+    if (!user)
+        return unknownUser();
+    if (user->blocked)
+        return answer("404", "User is blocked!");
+    if (ledger_.balances(user->mobile)->total() < boot)
+        return answer("404", "Your wallet can't cover the boot amount.");
+    if (ComputerPlayers::owns(user->mobile))
+        computers_.renew(user->mobile, room);
+    return answer("200", "OK");
+}
+
+HttpResponse Tables::lendComputerPlayers(const Call& call) {
+    const QString room = call.filledText("game_room");
+    const Paise potLimit = call.amount("PotLimit");
+    const int wanted = call.integer("howManyBot", 0, 4);
+    if (!users_.find(seatOf(call)))
+        return unknownUser();
+    const int count = context_.switches.computerPlayers ? wanted : 0;
+    return answer("200", "OK", {{"data", computers_.lend(room, count, 2 * potLimit)}});
+}
+
+HttpResponse Tables::exit(const Call& call) {
+    computers_.release(seatOf(call), call.filledText("game_room"));
+    return answer("200", "OK");
+}
+
+HttpResponse Tables::bet(const Call& call) {
+    const QString mobile = call.filledText("mobile");
+    const QString room = call.filledText("game_room");
+    const QString type = call.text("BidType");
+    const Paise movement = movementOf(call);
+    // "Destroy" is posted as "P" for whichever seat vanished.
+    if (type != "Destroy")
+        seatOf(call);
+    if (!ledger_.balances(mobile))
+        return unknownUser();
+
+    if (movement > 0)
+        ledger_.post(mobile, Ledger::Kind::Win, {.winnings = movement}, type);
+    const bool accepted = movement >= 0 || ledger_.stake(mobile, -movement, type);
+    context_.db.run(
+        "INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {mobile, type, movement, room, call.text("NewGeneratedId"), call.text("GameRoom_2"), accepted});
+    if (!accepted)
+        return answer("404", "Your wallet can't cover this stake.");
+    if (movement != 0 && ComputerPlayers::owns(mobile))
+        computers_.renew(mobile, room);
+    return answer("200", "OK", {{"rand_next", 0}, {"data", ledger_.walletRecord(mobile)}});
+}
+
+HttpResponse Tables::playersOnline(const Call& call) {
+    const QString family = call.query("roomtype");
+    if (family != "Public" && family != "Private" && family != "Free")
+        throw BadRequest{"Unknown room type"};
+    QJsonArray tiers;
+    for (const Paise boot : tierBoots) {
+        tiers.append(QJsonObject{{"Activeuser", headCount_ ? headCount_(family, boot) : 0},
+                                 {"total_amount", inRupees(boot)}});
+    }
+    return jsonReply(
+        withConfiguration(context_, {{"status", 200}, {"data", tiers}, {"data_2", limitTables()}}));
+}
+
+} // namespace zorvik::standin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "standins/backend/Call.h"
+
+namespace zorvik::standin {
+
+class ComputerPlayers;
+struct Context;
+class Ledger;
+class Users;
+
+/// One betting event as it was posted.
+struct Bet {
+    qint64 id;
+    QString mobile;
+    QString type;
+    Paise amount; // negative for a stake
+    QString room;
+    QString round;
+    QString roundNumber;
+    bool accepted; // false when the wallet could not cover it
+};
+
+/// The bookkeeping of the tables: entering, leaving, betting events and who is online.
+class Tables {
+public:
+    /// How many people sit at tables of a family ("Public", "Private", "Free") with this boot.
+    using HeadCount = std::function<int(const QString& family, Paise boot)>;
+
+    Tables(Context& context, Users& users, Ledger& ledger, ComputerPlayers& computers)
+        : context_(context), users_(users), ledger_(ledger), computers_(computers) {}
+    Routes routes();
+
+    void countHeadsWith(HeadCount source) { headCount_ = std::move(source); }
+    /// Oldest first.
+    std::vector<Bet> bets(qint64 afterId);
+
+private:
+    HttpResponse enter(const Call& call);
+    HttpResponse lendComputerPlayers(const Call& call);
+    HttpResponse exit(const Call& call);
+    HttpResponse bet(const Call& call);
+    HttpResponse playersOnline(const Call& call);
+
+    Context& context_;
+    Users& users_;
+    Ledger& ledger_;
+    ComputerPlayers& computers_;
+    HeadCount headCount_;
+};
+
+} // namespace zorvik::standin

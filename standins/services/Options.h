@@ -1,0 +1,22 @@
+#pragma once
+
+#include "standins/backend/Switches.h"
+
+#include <QStringList>
+
+namespace zorvik::standin {
+
+/// The command line of `zorvik-services`.
+struct Options {
+    /// Ends the program for --help. Throws std::runtime_error, with one line of text, for a bad option.
+    static Options parse(const QStringList& arguments);
+
+    quint16 port = 47600;
+    QString dataDir;
+    bool exitWhenIdle = false;
+    Switches switches;
+    QStringList blocked;
+    QStringList unblocked;
+};
+
+} // namespace zorvik::standin

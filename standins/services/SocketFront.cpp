@@ -1,0 +1,31 @@
+#include "standins/services/SocketFront.h"
+
+#include "platform/net/WebSocketLink.h"
+
+#include <QWebSocket>
+
+namespace zorvik::standin {
+
+SocketFront::SocketFront(std::map<QString, LinkService*> services) : services_(std::move(services)) {
+    QObject::connect(&server_, &QWebSocketServer::newConnection, [this] { acceptPending(); });
+}
+
+void SocketFront::open(quint16 port) {
+    if (!server_.listen(QHostAddress::LocalHost, port))
+        throw std::runtime_error(QString("port %1: %2").arg(port).arg(server_.errorString()).toStdString());
+}
+
+QString SocketFront::address() const {
+    return QString("ws://127.0.0.1:%1/").arg(server_.serverPort());
+}
+
+void SocketFront::acceptPending() {
+    while (QWebSocket* socket = server_.nextPendingConnection()) {
+        const auto service = services_.find(socket->requestUrl().path());
+        auto link = std::make_unique<WebSocketLink>(socket);
+        if (service != services_.end())
+            service->second->accept(std::move(link));
+    }
+}
+
+} // namespace zorvik::standin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "standins/backend/Backend.h"
+#include "standins/common/Database.h"
+
+#include <map>
+
+namespace zorvik::standin {
+
+/// The stand-ins wired to each other, without sockets. The program serves them; tests call them directly.
+class StandIns : public HttpService {
+public:
+    /// With no data folder, nothing is kept. Throws std::runtime_error when the data can't be opened.
+    StandIns(Scheduler& scheduler, Random& random, const QString& dataDir = {});
+
+    /// Hands the request to the stand-in that serves its path.
+    HttpResponse handle(const HttpRequest& request) override;
+
+    Database database;
+    Backend backend;
+    /// The service behind each socket path.
+    std::map<QString, LinkService*> links;
+};
+
+} // namespace zorvik::standin
