@@ -2,7 +2,6 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -11,24 +10,36 @@ namespace zorvik::standin {
 namespace {
 
 constexpr qint64 maxRequestBytes = 16 << 20;
+constexpr qsizetype maxLineBytes = 8 << 10;
 
-// Qt's server collects a request of any size in memory. This socket hangs up on an endless one.
+// Sees each request's bytes before Qt's server does, for two reasons: the server takes "//api/x" for the path
+// "/x" on the host "api", and it collects a request of any size in memory.
 class MeteredSocket final : public QTcpSocket {
 public:
     explicit MeteredSocket(QObject* parent) : QTcpSocket(parent) {
-        connect(this, &QTcpSocket::readyRead, this, [this] {
-            received_ += bytesAvailable();
-            if (received_ <= maxRequestBytes)
-                return;
-            skip(bytesAvailable());
-            write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            disconnectFromHost();
-        });
+        connect(this, &QTcpSocket::readyRead, this, &MeteredSocket::inspect);
     }
 
-    void requestEnded() { received_ = 0; }
+    // The first line of the request that has just ended, as it was sent.
+    QByteArray takeRequestLine() {
+        received_ = 0;
+        const QByteArray head = std::exchange(head_, {});
+        return head.left(head.indexOf('\r'));
+    }
 
 private:
+    void inspect() {
+        if (head_.size() < maxLineBytes)
+            head_ += peek(maxLineBytes - head_.size());
+        received_ += bytesAvailable();
+        if (received_ <= maxRequestBytes)
+            return;
+        skip(bytesAvailable());
+        write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        disconnectFromHost();
+    }
+
+    QByteArray head_;
     qint64 received_ = 0;
 };
 
@@ -52,16 +63,12 @@ void HttpFront::open(quint16 port) {
 }
 
 bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    static_cast<MeteredSocket*>(socket)->requestEnded();
-    const QUrl url = request.url();
-    const QString query = url.hasQuery() ? "?" + url.query(QUrl::FullyEncoded) : QString();
-    const char* verb = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()));
-    HttpRequest incoming{.verb = QByteArray(verb).toUpper(),
-                         .address = origin_ + url.path(QUrl::FullyEncoded) + query,
-                         .body = request.body()};
+    const QByteArrayList words = static_cast<MeteredSocket*>(socket)->takeRequestLine().split(' ');
+    HttpRequest incoming{.verb = words.value(0), .address = origin_ + words.value(1), .body = request.body()};
     for (const auto& [name, value] : request.headers())
         incoming.headers.insert(name, value);
-    const HttpResponse response = service_.handle(incoming);
+    const bool wellFormed = words.size() == 3 && words[1].startsWith('/');
+    const HttpResponse response = wellFormed ? service_.handle(incoming) : HttpResponse{.status = 400};
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
