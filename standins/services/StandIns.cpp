@@ -1,11 +1,32 @@
 #include "standins/services/StandIns.h"
 
+#include "platform/engine/Format.h"
+
 namespace zorvik::standin {
+
+namespace {
+
+int headCount(const RoomService& rooms, const QString& family, Paise boot) {
+    const QString bootText = general(inRupees(boot));
+    int heads = 0;
+    for (const RoomInfo& room : rooms.rooms()) {
+        const RoomProperties::value_type mark =
+            family == "Private" ? std::pair("pc", room.name + ";" + bootText)
+                                : std::pair("m", (family == "Public" ? "Standard" : "Free") + bootText);
+        if (std::ranges::count(room.properties, mark) > 0)
+            heads += room.playerCount;
+    }
+    return heads;
+}
+
+} // namespace
 
 StandIns::StandIns(Scheduler& scheduler, Random& random, const QString& dataDir)
     : database(dataDir.isEmpty() ? ":memory:" : dataDir + "/services.sqlite"),
-      backend(scheduler, random, database) {
+      backend(scheduler, random, database), rooms(scheduler) {
     links["/device"] = &backend.inbox();
+    links["/rooms"] = &rooms;
+    backend.countHeadsWith(std::bind_front(headCount, std::cref(rooms)));
 }
 
 HttpResponse StandIns::handle(const HttpRequest& request) {

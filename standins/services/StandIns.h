@@ -2,6 +2,7 @@
 
 #include "standins/backend/Backend.h"
 #include "standins/common/Database.h"
+#include "standins/rooms/RoomService.h"
 
 #include <map>
 
@@ -18,6 +19,7 @@ public:
 
     Database database;
     Backend backend;
+    RoomService rooms;
     /// The service behind each socket path.
     std::map<QString, LinkService*> links;
 };

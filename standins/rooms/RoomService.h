@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "standins/common/Service.h"
+#include "standins/rooms/Room.h"
+
+namespace zorvik::standin {
+
+/// The room service: it takes connections, matches them into rooms and drops those that misbehave.
+class RoomService : public Component, public LinkService {
+public:
+    /// How far a client may fall behind in reading before it is dropped.
+    static constexpr qint64 maxBacklogBytes = 4 * 1024 * 1024;
+
+    explicit RoomService(Scheduler& scheduler);
+
+    void accept(std::unique_ptr<Link> link) override;
+
+    /// Every room with all its properties.
+    std::vector<RoomInfo> rooms() const;
+
+private:
+    /// A room's name within a version.
+    using RoomKey = std::pair<QString, QString>;
+
+    struct Peer {
+        int id = 0;
+        std::unique_ptr<Link> link;
+        double lastHeard = 0;
+        QByteArray outbox;
+        roomwire::Hello identity; // without a user id until the client has said hello
+        Room* room = nullptr;
+        int actor = 0;
+    };
+
+    bool receive(Peer& peer, const QByteArray& frame);
+    bool greet(Peer& peer, const roomwire::Hello& hello);
+    bool handle(Peer& peer, const roomwire::Request& request);
+    bool handleInLobby(Peer& peer, const roomwire::Request& request);
+    void create(Peer& peer, const roomwire::CreateRoom& request);
+    void join(Peer& peer, const roomwire::JoinRoom& request);
+    void joinRandom(Peer& peer, const RoomProperties& expected);
+    std::vector<Room*> visibleRooms(const Peer& peer);
+    void enter(Peer& peer, Room& room);
+    void leave(Peer& peer, bool inactive);
+    void post(Peer& peer, const QByteArray& message);
+    void flush();
+    void reply(Peer& peer, const roomwire::Notice& notice);
+    void dropSilentPeers();
+    void drop(int id);
+    void closeAbandonedRooms();
+    Routine watch();
+
+    std::map<int, Peer> peers_;
+    std::vector<int> peersWithMail_;
+    std::map<RoomKey, Room> rooms_;
+    int lastPeerId_ = 0;
+    bool watching_ = false;
+    qint64 lastRoomNumber_;
+};
+
+} // namespace zorvik::standin
