@@ -9,12 +9,13 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 # Designated initialisers leave fields out on purpose. GCC 12 reports overlaps and overflows that are not
 # there once it inlines std::string and Qt's containers.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow
-                    -Wno-maybe-uninitialized -pipe)
-add_compile_options(-fPIC)
+                    -Wno-maybe-uninitialized -pipe -fPIC)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # What ccache needs to work with a precompiled header, and not to hash that large file for every source.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()
 
