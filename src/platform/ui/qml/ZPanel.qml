@@ -1,0 +1,9 @@
+import QtQuick
+
+// Its children are shown while the control is active.
+Item {
+    property PanelControl control
+
+    objectName: control ? control.objectName : ""
+    visible: !control || control.active
+}
