@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Controls.h"
+
+namespace zorvik {
+
+class Log;
+class PlayerSave;
+class Preferences;
+class TableSounds;
+struct Platform;
+
+/// The ways out of a table: the home button's question, the withdraw prompt and the out-of-limit panel.
+class LeavePanels : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    LeavePanels(Platform& platform, PlayerSave& session, TableSounds& sounds, QObject* owner);
+
+    void OnOpenLeaveGamePanel();
+    /// Does nothing while the home button is disabled.
+    void OnHomeButton();
+    /// Opens once in the life of a device, after a win that can be withdrawn.
+    void OnOpenWithdrawGamePanel();
+    void OnCloseWithdrawGamePanel();
+    void OnOpenOutOfLimitPanel();
+
+    ZORVIK_CONTROL(Button, homeButton)
+    ZORVIK_CONTROL(Panel, PanelLeaveGame, Shown::No)
+    ZORVIK_CONTROL(Button, LeaveGameYes)
+    ZORVIK_CONTROL(Button, LeaveGameNo)
+    ZORVIK_CONTROL(Panel, PanelWithdrawMoney, Shown::No)
+    ZORVIK_CONTROL(Button, WithdrawGameYes)
+    ZORVIK_CONTROL(Button, WithdrawGameNo)
+    ZORVIK_CONTROL(Panel, PanelOutOfLimit, Shown::No)
+    ZORVIK_CONTROL(Button, OutofLimitGameYes)
+    ZORVIK_CONTROL(Button, OutofLimitGameNo)
+    /// What was won or lost at this table, as of the moment when one of the panels opened.
+    ZORVIK_CONTROL(Label, PanelAfterGame)
+
+signals:
+    /// At most once.
+    void leaving();
+
+private:
+    void open(Panel& panel);
+    void leaveBy(Panel& panel);
+
+    Log& log_;
+    Preferences& preferences_;
+    PlayerSave& session_;
+    TableSounds& sounds_;
+    bool isButtonDown_ = false;
+};
+
+} // namespace zorvik
