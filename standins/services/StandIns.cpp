@@ -23,14 +23,17 @@ int headCount(const RoomService& rooms, const QString& family, Paise boot) {
 
 StandIns::StandIns(Scheduler& scheduler, Random& random, const QString& dataDir)
     : database(dataDir.isEmpty() ? ":memory:" : dataDir + "/services.sqlite"),
-      backend(scheduler, random, database), rooms(scheduler) {
+      backend(scheduler, random, database), rooms(scheduler),
+      cloud(scheduler, database, dataDir.isEmpty() ? "" : dataDir + "/media",
+            std::bind_front(&Backend::verifies, &backend)) {
     links["/device"] = &backend.inbox();
     links["/rooms"] = &rooms;
+    links["/cloud"] = &cloud;
     backend.countHeadsWith(std::bind_front(headCount, std::cref(rooms)));
 }
 
 HttpResponse StandIns::handle(const HttpRequest& request) {
-    return backend.handle(request);
+    return CloudService::serves(request) ? cloud.handle(request) : backend.handle(request);
 }
 
 } // namespace zorvik::standin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/backend/Backend.h"
+#include "standins/cloud/CloudService.h"
 #include "standins/common/Database.h"
 #include "standins/rooms/RoomService.h"
 
@@ -20,6 +21,7 @@ public:
     Database database;
     Backend backend;
     RoomService rooms;
+    CloudService cloud;
     /// The service behind each socket path.
     std::map<QString, LinkService*> links;
 };

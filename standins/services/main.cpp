@@ -39,6 +39,7 @@ int serve(const Options& options) {
     SocketFront sockets(standIns.links);
     http.open(options.port);
     sockets.open(options.port == 0 ? 0 : options.port + 1);
+    standIns.cloud.files.baseUrl = http.address();
 
     Backend& backend = standIns.backend;
     backend.switches() = options.switches;

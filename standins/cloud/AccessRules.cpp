@@ -1,0 +1,209 @@
+#include "standins/cloud/AccessRules.h"
+
+#include "standins/cloud/JsonTree.h"
+
+#include <QJsonArray>
+#include <QSet>
+
+namespace zorvik::standin {
+
+namespace {
+
+constexpr int privateChat = 0;
+constexpr int groupChat = 2;
+
+// User ids hold no '-', and a group's id is a GUID with four.
+QStringList pairOf(const QString& chat) {
+    const QStringList users = chat.split('-');
+    return users.size() == 2 ? users : QStringList();
+}
+
+QSet<QString> setOf(const QStringList& list) {
+    return {list.begin(), list.end()};
+}
+
+} // namespace
+
+QStringList listedUsers(const QJsonValue& chatRecord) {
+    QStringList users;
+    for (const auto& user : chatRecord["Users"].toArray())
+        users << user.toString();
+    return users;
+}
+
+QStringList chatMembers(JsonTree& tree, const QString& chat) {
+    if (!CloudRef::isKey(chat))
+        return {};
+    const QStringList pair = pairOf(chat);
+    return pair.isEmpty() ? listedUsers(tree.get({"UserMessagesGroups", chat})) : pair;
+}
+
+bool AccessRules::mayRead(const CloudRef& ref) const {
+    static const QStringList open{"Users",     "UserFriends", "AllPosts",
+                                  "UserPosts", "PostLikes",   "PostComments"};
+    static const QStringList personal{"UserRequestedFriends", "UserPendingFriends", "FriendsPosts",
+                                      "UserMessagesList",     "UnreadMessages",     "UserCallList",
+                                      "DeviceTokens"};
+    if (me_.isEmpty())
+        return false;
+    const QString root = ref.keys().value(0), owner = ref.keys().value(1);
+    if (open.contains(root) || (personal.contains(root) && owner == me_))
+        return true;
+    if (fits(ref, "UserMessages/*/**"))
+        return isMember(owner);
+    if (fits(ref, "UserMessagesGroups/*/**"))
+        return isMember(owner) || (pairOf(owner).isEmpty() && !tree_.exists({root, owner}));
+    if (fits(ref, "UserCallList/*/*/**"))
+        return tree_.get({root, owner, ref.keys()[2], "UserID"}) == me_;
+    // Of somebody else's inbox, only the entries of a chat that one is in.
+    const CloudRef::Filter& filter = ref.filter();
+    return fits(ref, "UserMessagesList/*") && filter.order == CloudRef::Order::Value &&
+           filter.start == filter.end && isMember(filter.start.toString());
+}
+
+bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
+    static const std::pair<const char*, bool (AccessRules::*)(const TreeWrite&) const> rules[] = {
+        {"Users/*/**", &AccessRules::ownRecord},
+        {"UserRequestedFriends/*/List/*", &AccessRules::requestReceived},
+        {"UserPendingFriends/*/List/*", &AccessRules::requestSent},
+        {"UserFriends/*/List/*", &AccessRules::friendship},
+        {"AllPosts/*", &AccessRules::post},
+        {"UserPosts/*/*", &AccessRules::wallEntry},
+        {"FriendsPosts/*/Count", &AccessRules::clearsOwnCounter},
+        {"PostLikes/*/List/*", &AccessRules::like},
+        {"PostComments/*/List/*", &AccessRules::comment},
+        {"UserMessages/*/List/*", &AccessRules::message},
+        {"UserMessages/*/Typing/*", &AccessRules::typing},
+        {"UserMessagesGroups/*", &AccessRules::chatRecord},
+        {"UserMessagesList/*/*", &AccessRules::inboxEntry},
+        {"UnreadMessages/*/List/*", &AccessRules::clearsOwnCounter},
+        {"UserCallList/*/*", &AccessRules::callOffer},
+        {"UserCallList/*/*/*", &AccessRules::callFlag},
+    };
+    update_ = update;
+    return !me_.isEmpty() && std::ranges::all_of(update, [this](const TreeWrite& write) {
+        return std::ranges::any_of(rules, [&](const auto& rule) {
+            return fits(write.ref, rule.first) && (this->*rule.second)(write);
+        });
+    });
+}
+
+bool AccessRules::ownRecord(const TreeWrite& write) const {
+    return write.at(1) == me_;
+}
+
+bool AccessRules::requestReceived(const TreeWrite& write) const {
+    const QString &to = write.at(1), &from = write.at(3);
+    if (!isPairedEntry(write, "UserPendingFriends"))
+        return false;
+    return write.deletes() || (from == me_ && tree_.exists({"Users", to}) && !areFriends(from, to) &&
+                               !tree_.exists({"UserRequestedFriends", from, "List", to}));
+}
+
+bool AccessRules::requestSent(const TreeWrite& write) const {
+    return isPairedEntry(write, "UserRequestedFriends");
+}
+
+bool AccessRules::friendship(const TreeWrite& write) const {
+    if (!isPairedEntry(write, "UserFriends"))
+        return false;
+    const QString& other = write.at(1) == me_ ? write.at(3) : write.at(1);
+    const TreeWrite* request = alsoWritten({"UserRequestedFriends", me_, "List", other});
+    return write.deletes() || (request && request->deletes() && !request->before.isNull());
+}
+
+bool AccessRules::post(const TreeWrite& write) const {
+    if (write.deletes())
+        return write.before["OwnerID"] == me_;
+    const QString wall = write.after["ToUserID"].toString();
+    return write.creates() && write.after["OwnerID"] == me_ &&
+           alsoWritten({"UserPosts", wall, write.at(1)}) && (wall == me_ || areFriends(me_, wall));
+}
+
+bool AccessRules::wallEntry(const TreeWrite& write) const {
+    const TreeWrite* record = alsoWritten({"AllPosts", write.at(2)});
+    return write.after == 0 && record && record->after["ToUserID"] == write.at(1);
+}
+
+bool AccessRules::like(const TreeWrite& write) const {
+    return write.at(3) == me_ &&
+           (write.deletes() || (write.after == 0 && tree_.exists({"AllPosts", write.at(1)})));
+}
+
+bool AccessRules::comment(const TreeWrite& write) const {
+    return write.creates() && write.after["UserID"] == me_ && tree_.exists({"AllPosts", write.at(1)});
+}
+
+bool AccessRules::message(const TreeWrite& write) const {
+    return write.creates() && write.after["UserID"] == me_ && isMember(write.at(1));
+}
+
+bool AccessRules::typing(const TreeWrite& write) const {
+    return write.at(3) == me_ && (write.deletes() || write.after.isString()) && isMember(write.at(1));
+}
+
+bool AccessRules::chatRecord(const TreeWrite& write) const {
+    const QString& chat = write.at(1);
+    const QStringList users = listedUsers(write.after), pair = pairOf(chat);
+    if (write.after["ChatID"] != chat || !write.after["Users"].isArray() ||
+        !std::ranges::all_of(users, CloudRef::isKey) || setOf(users).size() != users.size())
+        return false;
+    if (!pair.isEmpty())
+        return write.after["Type"] == privateChat && pair.contains(me_) && setOf(users) == setOf(pair);
+    if (write.after["Type"] != groupChat)
+        return false;
+    if (write.creates())
+        return users.contains(me_);
+    // A member may bring others in, and take nobody out but themselves.
+    QSet<QString> staying = setOf(listedUsers(write.before));
+    return staying.remove(me_) && setOf(users).contains(staying);
+}
+
+bool AccessRules::inboxEntry(const TreeWrite& write) const {
+    const QString& owner = write.at(1);
+    if (write.deletes())
+        return owner == me_ || write.before.isNull() || isMember(write.before.toString());
+    const QString chat = write.after.toString();
+    const TreeWrite* record = alsoWritten({"UserMessagesGroups", chat});
+    const QStringList members = record ? listedUsers(record->after) : chatMembers(tree_, chat);
+    return write.creates() && members.contains(me_) && members.contains(owner);
+}
+
+bool AccessRules::clearsOwnCounter(const TreeWrite& write) const {
+    return write.at(1) == me_ && write.deletes();
+}
+
+bool AccessRules::callOffer(const TreeWrite& write) const {
+    return write.creates() && write.after["UserID"] == me_ && write.after["TargetID"] == write.at(1) &&
+           write.after["HasAnswer"] != true && write.after["IsBisy"] != true;
+}
+
+bool AccessRules::callFlag(const TreeWrite& write) const {
+    const QJsonValue caller = tree_.get(write.ref.parent().child("UserID"));
+    const bool isCallee = !caller.isNull() && write.at(1) == me_;
+    if (write.at(3) == "IsActive")
+        return write.after == false && (isCallee || caller == me_);
+    return (write.at(3) == "HasAnswer" || write.at(3) == "IsBisy") && write.after == true && isCallee;
+}
+
+bool AccessRules::isMember(const QString& chat) const {
+    return chatMembers(tree_, chat).contains(me_);
+}
+
+bool AccessRules::areFriends(const QString& one, const QString& other) const {
+    return tree_.exists({"UserFriends", one, "List", other});
+}
+
+// An entry between me and another user, whose mirror image is given the same value by the same update.
+bool AccessRules::isPairedEntry(const TreeWrite& write, const QString& otherRoot) const {
+    const TreeWrite* mirror = alsoWritten({otherRoot, write.at(3), "List", write.at(1)});
+    return (write.at(1) == me_) != (write.at(3) == me_) && (write.deletes() || write.after == 0) && mirror &&
+           mirror->after == write.after;
+}
+
+const TreeWrite* AccessRules::alsoWritten(const CloudRef& ref) const {
+    const auto found = std::ranges::find(update_, ref, &TreeWrite::ref);
+    return found == update_.end() ? nullptr : &*found;
+}
+
+} // namespace zorvik::standin

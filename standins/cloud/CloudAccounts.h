@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+namespace zorvik::standin {
+
+class Database;
+
+// Who may sign in to the cloud, and the sessions that outlast a dropped line. Refusals throw CloudRefusal.
+class CloudAccounts {
+public:
+    // Asks the game backend whether a verification id belongs to a user id.
+    using Verifier = std::function<bool(const QString& userId, const QString& verificationId)>;
+
+    CloudAccounts(Database& db, Verifier verifier);
+
+    // Each gives the user's id.
+    QString verifyPlayer(const QString& userId, const QString& verificationId) const;
+    QString verifyEmail(const QString& email, const QString& password);
+    QString create(const QString& email, const QString& password);
+    // No mail leaves the stand-in: asking for the verification counts as having followed it.
+    void confirmEmail(const QString& user);
+    QJsonObject describe(const QString& user);
+
+    QString openSession(const QString& user, qint64 now);
+    // The session's user, or nothing.
+    QString resume(const QString& token, qint64 now);
+    void closeSession(const QString& token);
+
+private:
+    Database& db_;
+    Verifier verifier_;
+};
+
+// 128 bits from the system's secure generator, in hex.
+QString newCloudToken();
+
+} // namespace zorvik::standin

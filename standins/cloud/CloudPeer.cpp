@@ -1,0 +1,229 @@
+#include "standins/cloud/CloudPeer.h"
+
+#include "platform/cloud/CloudResult.h"
+#include "standins/cloud/CloudService.h"
+#include "standins/common/Database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace zorvik::standin {
+
+namespace {
+
+constexpr qsizetype maxRequestBytes = 512 << 10;
+constexpr qint64 maxInlineFileBytes = 4 << 20;
+constexpr size_t maxListeners = 1000;
+constexpr size_t maxUploads = 8;
+
+CloudRef refOf(const QJsonObject& request) {
+    const std::optional<CloudRef> ref = CloudRef::fromWire(request);
+    if (!ref)
+        throw CloudRefusal{cloudError::malformed};
+    return *ref;
+}
+
+CloudChange changeOf(const QJsonObject& wire) {
+    if (!wire.contains("value"))
+        throw CloudRefusal{cloudError::malformed};
+    return {refOf(wire), wire["value"]};
+}
+
+} // namespace
+
+CloudPeer::CloudPeer(CloudService& service, std::unique_ptr<Link> link)
+    : service_(service), link_(std::move(link)) {
+    QObject::connect(link_.get(), &Link::received, link_.get(),
+                     [this](const QByteArray& text) { receive(text); });
+}
+
+void CloudPeer::send(const QJsonObject& message) {
+    link_->send(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+void CloudPeer::hangUp() {
+    try {
+        becomeUser({});
+    } catch (const DatabaseError& error) {
+        qWarning("A device token stays listed: %s", error.what());
+    }
+}
+
+void CloudPeer::receive(const QByteArray& text) {
+    const QJsonObject request = QJsonDocument::fromJson(text).object();
+    QJsonObject reply;
+    try {
+        if (text.size() > maxRequestBytes)
+            throw CloudRefusal{cloudError::tooLarge};
+        reply = answer(request);
+    } catch (const CloudRefusal& refusal) {
+        reply = {{"error", refusal.error}};
+    } catch (const DatabaseError& error) {
+        qWarning("The cloud's database failed: %s", error.what());
+        reply = {{"error", "The service failed"}};
+    }
+    if (request.contains("listener")) {
+        if (!reply.contains("error"))
+            return;
+        reply["event"] = "change";
+        reply["listener"] = request["listener"];
+    }
+    reply["id"] = request["id"];
+    send(reply);
+}
+
+QJsonObject CloudPeer::answer(const QJsonObject& request) {
+    const auto text = [&](const char* name) { return requiredText(request, name); };
+    const auto with = [](const QJsonValue& value) { return QJsonObject{{"value", value}}; };
+    CloudAccounts& accounts = service_.accounts;
+    const QString operation = text("op");
+    if (operation == "hello")
+        return with(greet(request));
+    if (pushToken_.isEmpty())
+        throw CloudRefusal{cloudError::malformed};
+    if (operation == "token")
+        return with(pushToken_);
+    if (operation == "signIn")
+        return with(signIn(accounts.verifyPlayer(text("user"), text("verification"))));
+    if (operation == "signInWithEmail")
+        return with(signIn(accounts.verifyEmail(text("email"), text("password"))));
+    if (operation == "createUser")
+        return with(signIn(accounts.create(text("email"), text("password"))));
+    if (operation == "signOut") {
+        accounts.closeSession(text("session"));
+        accounts.closeSession(std::exchange(session_, {}));
+        becomeUser({});
+        return {};
+    }
+
+    if (user_.isEmpty())
+        throw CloudRefusal{cloudError::denied};
+    if (operation == "verifyEmail") {
+        accounts.confirmEmail(user_);
+        return {};
+    }
+    if (operation == "call")
+        return with(service_.functions.call(user_, text("function"), request["arguments"].toObject()));
+    if (operation == "putFile")
+        return with(putFile(request));
+    if (operation == "getFile" || operation == "fileUrl")
+        return with(getFile(request, operation == "fileUrl"));
+    return useTree(operation, request);
+}
+
+QJsonValue CloudPeer::greet(const QJsonObject& request) {
+    if (!pushToken_.isEmpty())
+        throw CloudRefusal{cloudError::malformed};
+    const QString token = request["token"].toString();
+    pushToken_ = CloudRef::isKey(token) ? token : newCloudToken();
+    session_ = request["session"].toString();
+    const qint64 now = service_.tree.now();
+    becomeUser(service_.accounts.resume(session_, now));
+    return QJsonObject{{"time", now}, {"token", pushToken_}, {"resumed", !user_.isEmpty()}};
+}
+
+QJsonValue CloudPeer::signIn(const QString& user) {
+    service_.accounts.closeSession(session_);
+    session_ = service_.accounts.openSession(user, service_.tree.now());
+    becomeUser(user);
+    QJsonObject description = service_.accounts.describe(user);
+    description["session"] = session_;
+    return description;
+}
+
+void CloudPeer::becomeUser(const QString& user) {
+    if (user == user_)
+        return;
+    while (!listeners_.empty())
+        unlisten(listeners_.begin()->first);
+    uploads_.clear();
+    if (const QString old = std::exchange(user_, user); !old.isEmpty())
+        service_.tree.write({{CloudRef{"DeviceTokens", old, pushToken_}, {}}});
+    if (!user.isEmpty())
+        service_.tree.write({{CloudRef{"DeviceTokens", user, pushToken_}, 0}});
+}
+
+QJsonObject CloudPeer::useTree(const QString& operation, const QJsonObject& request) {
+    LiveTree& tree = service_.tree;
+    if (operation == "get") {
+        const CloudRef ref = refOf(request);
+        return {{"key", ref.key()}, {"value", tree.readAs(user_, ref)}};
+    }
+    if (operation == "push") {
+        const auto [list, value] = changeOf(request);
+        const QString key = tree.newKey();
+        tree.writeAs(user_, {{list.child(key), value}});
+        return {{"key", key}};
+    }
+    if (operation == "update" && request["changes"].isArray()) {
+        CloudChanges changes;
+        for (const auto& change : request["changes"].toArray())
+            changes << changeOf(change.toObject());
+        tree.writeAs(user_, changes);
+    } else if (operation == "swap") {
+        const CloudChange change = changeOf(request);
+        if (tree.readAs(user_, change.ref) != request["expect"])
+            throw CloudRefusal{cloudError::conflict};
+        tree.writeAs(user_, {change});
+    } else if (operation == "listenValue" || operation == "listenChildren") {
+        listen(request, operation == "listenChildren");
+    } else if (operation == "unlisten") {
+        unlisten(request["listener"].toInt());
+    } else {
+        throw CloudRefusal{cloudError::malformed};
+    }
+    return {};
+}
+
+void CloudPeer::listen(const QJsonObject& request, bool children) {
+    const int number = request["listener"].toInt();
+    if (number <= 0 || listeners_.contains(number) || listeners_.size() >= maxListeners)
+        throw CloudRefusal{cloudError::malformed};
+    const int listener =
+        service_.tree.listen(user_, refOf(request), children, [this, number](QJsonObject event) {
+            if (event.contains("error"))
+                listeners_.erase(number);
+            event["event"] = "change";
+            event["listener"] = number;
+            send(event);
+        });
+    listeners_[number] = listener;
+}
+
+void CloudPeer::unlisten(int listener) {
+    if (const auto entry = listeners_.extract(listener))
+        service_.tree.unlisten(entry.mapped());
+}
+
+QJsonValue CloudPeer::putFile(const QJsonObject& request) {
+    const QString path = requiredText(request, "path");
+    const qint64 size = request["size"].toInteger(-1), offset = request["offset"].toInteger(-1);
+    // Taken out first, so that a refusal ends the upload.
+    auto begun = uploads_.extract(path);
+    QByteArray bytes = begun && offset != 0 ? std::move(begun.mapped()) : QByteArray();
+    service_.files.checkUpload(user_, path, size);
+    const auto piece = QByteArray::fromBase64Encoding(requiredText(request, "data").toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+    if (!piece || offset != bytes.size() || offset + piece.decoded.size() > size ||
+        uploads_.size() >= maxUploads)
+        throw CloudRefusal{cloudError::malformed};
+    bytes += piece.decoded;
+    if (bytes.size() == size)
+        return service_.files.put(user_, path, bytes);
+    uploads_[path] = std::move(bytes);
+    return {};
+}
+
+QJsonValue CloudPeer::getFile(const QJsonObject& request, bool addressOnly) {
+    const auto file = service_.files.find(requiredText(request, "path"));
+    if (file && addressOnly)
+        return service_.files.url(*file);
+    if (file && file->size > std::min(request["maxBytes"].toInteger(), maxInlineFileBytes))
+        throw CloudRefusal{cloudError::tooLarge};
+    const auto bytes = file ? service_.files.read(file->token) : std::nullopt;
+    if (!bytes)
+        throw CloudRefusal{cloudError::notFound};
+    return QString::fromLatin1(bytes->toBase64());
+}
+
+} // namespace zorvik::standin

@@ -1,0 +1,139 @@
+#include "tests/standins/cloud/CloudFixture.h"
+
+namespace zorvik::test {
+namespace {
+
+// Asha and Bala are friends and share a group; Asha has posted, is calling Bala and has asked Chitra.
+class CloudRules : public CloudTest {
+protected:
+    void arrange() {
+        for (const char* root :
+             {"UserFriends", "UserRequestedFriends", "UserPendingFriends", "AllPosts", "UserPosts",
+              "UserMessages", "UserMessagesGroups", "UserMessagesList", "UserCallList"})
+            world.cloud.tree.write({{CloudRef{root}, {}}});
+        seed("{'UserFriends/$A/List/$B':0, 'UserFriends/$B/List/$A':0,"
+             " 'UserRequestedFriends/$C/List/$A':0, 'UserPendingFriends/$A/List/$C':0,"
+             " 'AllPosts/p':{'OwnerID':'$A','ToUserID':'$B'}, 'UserPosts/$B/p':0,"
+             " 'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B']},"
+             " 'UserMessages/g/List/m':{'UserID':'$A'}, 'UserMessagesList/$B/e':'g',"
+             " 'UserCallList/$B/k':{'UserID':'$A','TargetID':'$B','IsActive':true}}");
+    }
+};
+
+TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
+    const struct {
+        CloudPhone *allowed, *refused;
+        const char* write;
+    } cases[] = {
+        {&a, &b, "{'Users/$A/FullName':'Asha'}"},
+        {&b, &c, "{'UserRequestedFriends/$C/List/$B':0, 'UserPendingFriends/$B/List/$C':0}"},
+        {nullptr, &b, "{'UserRequestedFriends/$C/List/$B':0}"},
+        {nullptr, &a, "{'UserRequestedFriends/$B/List/$A':0, 'UserPendingFriends/$A/List/$B':0}"},
+        {nullptr, &a, "{'UserRequestedFriends/55/List/$A':0, 'UserPendingFriends/$A/List/55':0}"},
+        {&c, &b, "{'UserRequestedFriends/$C/List/$A':null, 'UserPendingFriends/$A/List/$C':null}"},
+        {&c, &a,
+         "{'UserRequestedFriends/$C/List/$A':null, 'UserPendingFriends/$A/List/$C':null,"
+         " 'UserFriends/$A/List/$C':0, 'UserFriends/$C/List/$A':0}"},
+        {nullptr, &c,
+         "{'UserRequestedFriends/$C/List/$B':null, 'UserPendingFriends/$B/List/$C':null,"
+         " 'UserFriends/$B/List/$C':0, 'UserFriends/$C/List/$B':0}"},
+        {&b, &c, "{'UserFriends/$A/List/$B':null, 'UserFriends/$B/List/$A':null}"},
+        {&a, &b, "{'AllPosts/q':{'OwnerID':'$A','ToUserID':'$B'}, 'UserPosts/$B/q':0}"},
+        {nullptr, &c, "{'AllPosts/q':{'OwnerID':'$C','ToUserID':'$B'}, 'UserPosts/$B/q':0}"},
+        {nullptr, &b, "{'AllPosts/p':{'OwnerID':'$B','ToUserID':'$B'}, 'UserPosts/$B/p':0}"},
+        {nullptr, &a, "{'AllPosts/p/VideoURL':'https://elsewhere.example'}"},
+        {nullptr, &a, "{'UserPosts/$C/p':0}"},
+        {&a, &b, "{'AllPosts/p':null}"},
+        {&c, &a, "{'PostLikes/p/List/$C':0}"},
+        {nullptr, &c, "{'PostLikes/gone/List/$C':0}"},
+        {&c, &a, "{'PostComments/p/List/n':{'UserID':'$C'}}"},
+        {nullptr, &a, "{'PostLikes/p/Count':99}"},
+        {nullptr, &a, "{'UserFriends/$A/Count':99}"},
+        {nullptr, &a, "{'UnreadMessages/$A/Count':null}"},
+        {nullptr, &a, "{'FriendsPosts/$A/Count':5}"},
+        {&b, &a, "{'FriendsPosts/$B/Count':null}"},
+        {&b, &a, "{'UnreadMessages/$B/List/g':null}"},
+        {nullptr, &a, "{'DeviceTokens/$A/token':0}"},
+        {&a, &b, "{'UserMessages/$A-$B/List/n':{'UserID':'$A'}}"},
+        {nullptr, &c, "{'UserMessages/$A-$B/List/n':{'UserID':'$C'}}"},
+        {nullptr, &c, "{'UserMessages/g/List/n':{'UserID':'$C'}}"},
+        {nullptr, &b, "{'UserMessages/g/List/m':{'UserID':'$B'}}"},
+        {&a, &b, "{'UserMessages/$A-$B/Typing/$A':'he'}"},
+        {&b, &c, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B','$C']}}"},
+        {&b, &a, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"},
+        {&a, &c, "{'UserMessagesGroups/$A-$B':{'ChatID':'$A-$B','Type':0,'Users':['$B','$A']}}"},
+        {nullptr, &a, "{'UserMessagesGroups/$A-$B':{'ChatID':'$A-$B','Type':0,'Users':['$A','$C']}}"},
+        {&a, &c, "{'UserMessagesList/$B/f':'g'}"},
+        {nullptr, &a, "{'UserMessagesList/$C/f':'g'}"},
+        {&b, &c, "{'UserMessagesList/$B/e':null}"},
+        {&c, &a, "{'UserCallList/$B/l':{'UserID':'$C','TargetID':'$B','IsActive':true}}"},
+        {&a, &c, "{'UserCallList/$B/k/IsActive':false}"},
+        {&b, &a, "{'UserCallList/$B/k/HasAnswer':true}"},
+        {&b, &a, "{'UserCallList/$B/k/IsBisy':true}"},
+        {nullptr, &a, "{'Users':null}"},
+        {nullptr, &a, "{'Elsewhere/$A':1}"},
+    };
+    CloudPhone stranger{world};
+    for (const auto& [allowed, refused, write] : cases) {
+        SCOPED_TRACE(write);
+        arrange();
+        EXPECT_EQ(update(*refused, write), cloudError::denied);
+        EXPECT_EQ(update(stranger, write), cloudError::denied);
+        EXPECT_EQ(allowed ? update(*allowed, write) : "", "");
+    }
+}
+
+TEST_F(CloudRules, EachReadIsOpenToItsUserAndRefusedToAnother) {
+    arrange();
+    CloudPhone stranger{world};
+    const struct {
+        CloudPhone *allowed, *refused;
+        CloudRef ref;
+    } cases[] = {
+        {&c, &stranger, at("Users/$A")},
+        {&c, &stranger, at("AllPosts")},
+        {&a, &b, at("DeviceTokens/$A")},
+        {&c, &a, at("UserRequestedFriends/$C/List")},
+        {&b, &a, at("FriendsPosts/$B/List")},
+        {&b, &a, at("UnreadMessages/$B/Count")},
+        {&b, &c, at("UserMessages/g/List")},
+        {&b, &c, at("UserMessagesGroups/g")},
+        {&b, &c, at("UserMessages/$A-$B/Typing/$A")},
+        {&b, &a, at("UserMessagesList/$B")},
+        {&a, &c, at("UserMessagesList/$B").orderByValue().equalTo("g")},
+        {&b, &a, at("UserCallList/$B")},
+        {&a, &c, at("UserCallList/$B/k/IsActive")},
+        {nullptr, &a, at("UserMessages")},
+        {nullptr, &a, at("DeviceTokens")},
+    };
+    for (const auto& [allowed, refused, ref] : cases) {
+        SCOPED_TRACE(ref.path().toStdString());
+        EXPECT_EQ(get(*refused, ref).error, cloudError::denied);
+        EXPECT_EQ(allowed ? get(*allowed, ref).error : "", "");
+    }
+}
+
+TEST_F(CloudRules, ARefusedPartLeavesTheWholeUpdateUndone) {
+    EXPECT_EQ(update(a, "{'Users/$A/Email':'a@b', 'Users/$B/Email':'a@b'}"), cloudError::denied);
+    EXPECT_TRUE(stored("Users/$A/Email").isNull());
+}
+
+TEST_F(CloudRules, WhoeverLeavesAGroupLosesItsListenersInboxEntryAndUnreadCount) {
+    arrange();
+    QStringList heard;
+    const auto listener = b.cloud.onChildAdded(at("UserMessages/g/List"), [&](const CloudResult& event) {
+        heard << (event.ok() ? event.key : event.error);
+    });
+    ASSERT_GT(stored("UnreadMessages/$B/Count").toInt(), 0);
+
+    ASSERT_EQ(update(b, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"), "");
+    ASSERT_EQ(update(a, "{'UserMessages/g/List/secret':{'UserID':'$A'}}"), "");
+    world.settle();
+
+    EXPECT_EQ(heard, QStringList({"m", cloudError::denied}));
+    EXPECT_TRUE(stored("UserMessagesList/$B").isNull());
+    EXPECT_EQ(stored("UnreadMessages/$B"), js("{'Count':0}"));
+}
+
+} // namespace
+} // namespace zorvik::test

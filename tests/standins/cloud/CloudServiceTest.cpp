@@ -1,0 +1,127 @@
+#include "tests/standins/cloud/CloudFixture.h"
+#include "tests/support/RealTime.h"
+#include "tests/support/SampleVideo.h"
+
+namespace zorvik::test {
+namespace {
+
+using CloudSignIn = CloudTest;
+
+TEST_F(CloudSignIn, NeedsTheGamesVerificationIdAndEndsWithSignOut) {
+    CloudPhone other{world};
+    EXPECT_EQ(outcome(other, &CloudClient::signIn, asha, "guess").error, cloudError::denied);
+    EXPECT_FALSE(other.cloud.currentUser());
+
+    const QString token = outcome(a, &CloudClient::requestToken).text();
+    EXPECT_EQ(stored("DeviceTokens/$A").toObject().keys(), QStringList{token});
+    const QString session = outcome(a, &CloudClient::requestIdToken).text();
+    a.cloud.signOut();
+    EXPECT_EQ(get(a, at("Users/$B")).error, cloudError::denied);
+    EXPECT_TRUE(stored("DeviceTokens/$A").isNull());
+    EXPECT_EQ(world.cloud.accounts.resume(session, 0), "");
+}
+
+TEST_F(CloudSignIn, ASignOutOvertakesASignInUnderWay) {
+    CloudPhone other{world};
+    QString error;
+    other.cloud.signIn("9000000004", world.backend.createPlayer("9000000004", "dev"),
+                       [&](const CloudResult& result) { error = result.error; });
+    other.cloud.signOut();
+    EXPECT_EQ(get(other, at("Users/$B")).error, cloudError::denied);
+    EXPECT_EQ(error, cloudError::cancelled);
+    EXPECT_FALSE(other.cloud.currentUser());
+}
+
+TEST_F(CloudSignIn, ByEmail) {
+    CloudPhone other{world};
+    const CloudResult created = outcome(other, &CloudClient::createUser, "dev@zorvik.example", "long enough");
+    ASSERT_EQ(created.text(), other.cloud.userId());
+    EXPECT_FALSE(other.cloud.currentUser()->IsEmailVerified);
+    EXPECT_TRUE(outcome(other, &CloudClient::sendVerificationEmail).ok());
+    EXPECT_FALSE(outcome(b, &CloudClient::createUser, "DEV@zorvik.example", "takes it over").ok());
+    EXPECT_FALSE(outcome(b, &CloudClient::signInWithEmail, "dev@zorvik.example", "takes it over").ok());
+    EXPECT_EQ(outcome(b, &CloudClient::signInWithEmail, "dev@zorvik.example", "long enough").text(),
+              created.text());
+    EXPECT_TRUE(b.cloud.currentUser()->IsEmailVerified);
+}
+
+TEST_F(CloudSignIn, APushMessageReachesItsUserOnly) {
+    QStringList received;
+    for (CloudPhone* phone : {&a, &b, &c}) {
+        QObject::connect(
+            &phone->cloud, &CloudClient::messageReceived, [&, phone](const CloudMessage& message) {
+                received << phone->cloud.userId() << message.From << message.Title << message.Body;
+            });
+    }
+    a.cloud.call("SendFCM", js("{'_userId':'$B','_title':'Asha','_body':'Hello'}").toObject());
+    world.settle();
+    EXPECT_EQ(received, QStringList({bala, asha, "Asha", "Hello"}));
+}
+
+class CloudStorage : public CloudTest {
+protected:
+    CloudResult put(CloudPhone& phone, const QString& path, const QByteArray& bytes) {
+        return outcome(phone, &CloudClient::putFile, named(path), bytes);
+    }
+    HttpResponse fetch(const QString& address) { return world.handle({.address = address}); }
+};
+
+TEST_F(CloudStorage, AFileComesBackWholeAndAReplacedOneGetsANewAddress) {
+    QByteArray bytes;
+    for (int i = 0; i < 100'000; ++i)
+        bytes += QByteArray::number(i);
+    const QString path = named("UsersData/$A/Avatar/Image_Origin.jpg"), first = put(a, path, bytes).text();
+    EXPECT_TRUE(fetch(first).body == bytes);
+    EXPECT_EQ(outcome(b, &CloudClient::getFileUrl, path).text(), first);
+
+    const QString second = put(a, path, "new").text();
+    EXPECT_EQ(fetch(first).status, 404);
+    EXPECT_EQ(fetch(second).body, "new");
+    QStringList answers;
+    for (const int limit : {3, 2})
+        b.cloud.getFile(path, limit, [&](const CloudResult& result, const QByteArray& got) {
+            answers << result.error + got;
+        });
+    world.settle();
+    EXPECT_EQ(answers, QStringList({"new", cloudError::tooLarge}));
+}
+
+TEST_F(CloudStorage, RefusesForeignEscapingOversizedAndBrokenOffUploads) {
+    ASSERT_TRUE(put(a, "Feeds/Image/mine.jpg", "x").ok());
+    for (const char* path :
+         {"Feeds/Image/mine.jpg", "UsersData/$A/Avatar/Image_Origin.jpg", "Feeds/Image/../../x", "../x",
+          "/etc/x", "Feeds/Image/", "Feeds/Image/..", "Feeds/Video/v_output.mp4"})
+        EXPECT_FALSE(put(b, path, "y").ok()) << path;
+    EXPECT_EQ(put(b, "Feeds/Image/big.jpg", QByteArray(17 << 20, 'y')).error, cloudError::tooLarge);
+    EXPECT_EQ(fetch("http://127.0.0.1:47600/files/../services.sqlite").status, 404);
+
+    world.scheduler.schedule(0.05, [&] { b.dialer.cut(); });
+    EXPECT_EQ(put(b, "Feeds/Image/half.jpg", QByteArray(2 << 20, 'y')).error, cloudError::offline);
+    EXPECT_EQ(outcome(b, &CloudClient::getFileUrl, "Feeds/Image/half.jpg").error, cloudError::notFound);
+}
+
+TEST_F(CloudStorage, TheAuthorsVideoIsCompressedAndACorruptOneIsNot) {
+    const SampleVideo sample({1280, 720});
+    seed("{'AllPosts/good/OwnerID':'$A', 'AllPosts/bad/OwnerID':'$A'}");
+    put(a, "Feeds/Video/good.mp4", sample.bytes());
+    put(a, "Feeds/Video/bad.mp4", "not a video");
+    const auto compress = [&](CloudPhone& phone, const QString& name) {
+        const QString arguments =
+            "{'uploadPath':'Feeds/Video/%1.mp4','bucketUrl':'b','databasePath':'AllPosts/%1/VideoURL'}";
+        return outcome(phone, &CloudClient::call, "UploadAndCompressVideo",
+                       js(arguments.arg(name)).toObject())
+            .error;
+    };
+    EXPECT_EQ(compress(b, "good"), cloudError::denied);
+    EXPECT_EQ(compress(a, "bad") + compress(a, "good"), "");
+    ASSERT_TRUE(waitUntil([&] { return !world.cloud.functions.compressing(); }, 60));
+
+    const QString address = outcome(b, &CloudClient::getFileUrl, "Feeds/Video/good_output.mp4").text();
+    EXPECT_EQ(stored("AllPosts/good/VideoURL"), address);
+    EXPECT_EQ(fetch(address).body.mid(4, 4), "ftyp");
+    EXPECT_LT(fetch(address).body.size(), sample.bytes().size());
+    EXPECT_TRUE(stored("AllPosts/bad/VideoURL").isNull());
+}
+
+} // namespace
+} // namespace zorvik::test
