@@ -43,7 +43,11 @@ public:
     void share(const Share& share) override { shares << share; }
     bool isAppInstalled(const QString& package) const override { return installedApps.contains(package); }
     void copyToClipboard(const QString& text) override { clipboard = text; }
-    void installPackage(const QString& path) override { installedPackages << path; }
+    QString clipboardText() const override { return clipboard; }
+    QString installPackage(const QString& path) override {
+        installedPackages << path;
+        return installerError;
+    }
 
     bool hasPermission(const QString& name) const override { return granted.contains(name); }
     void requestPermission(const QString& name, std::function<void(Permission)> done = {}) override {
@@ -64,6 +68,7 @@ public:
     }
 
     void startMobileNo(const QString& options) override { hintStarts << options; }
+    void listenForSms(const QString& number) override { smsNumber = number; }
 
     QString lastToast() const { return toasts.value(toasts.size() - 1); }
 
@@ -77,7 +82,7 @@ public:
     QStringList toasts, notifications, opened, installedPackages, requestedPermissions, hintStarts;
     QList<Share> shares;
     QList<MediaSource> mediaRequests;
-    QString clipboard;
+    QString clipboard, smsNumber, installerError;
     QDate latestDateOffered;
     int vibrations = 0;
     bool awake = false;
@@ -91,15 +96,20 @@ private:
 
 class FakeAudio final : public Audio {
 public:
-    void play(const QString& source, const QString& clip, Playback = {}) override {
+    void play(const QString& source, const QString& clip, Playback playback = {}) override {
+        volumes[source] = playback.volume;
         playing[source] = clip;
         ++timesPlayed[clip];
     }
     void stop(const QString& source) override { playing.remove(source); }
+    void setVolume(const QString& source, double volume) override { volumes[source] = volume; }
+    void setGlobalVolume(double volume) override { globalVolume = volume; }
 
     /// The clip last started on each source that has not been stopped.
     QMap<QString, QString> playing;
     QMap<QString, int> timesPlayed;
+    QMap<QString, double> volumes;
+    double globalVolume = 1;
 };
 
 } // namespace zorvik::test

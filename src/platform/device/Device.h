@@ -45,8 +45,9 @@ public:
     virtual void share(const Share& share) = 0;
     virtual bool isAppInstalled(const QString& package) const = 0;
     virtual void copyToClipboard(const QString& text) = 0;
-    /// Hands a downloaded and verified package to the installer.
-    virtual void installPackage(const QString& path) = 0;
+    virtual QString clipboardText() const = 0;
+    /// Hands a downloaded and verified package to the installer. Returns why that failed, or nothing.
+    virtual QString installPackage(const QString& path) = 0;
 
     virtual bool hasPermission(const QString& name) const = 0;
     virtual void requestPermission(const QString& name, std::function<void(Permission)> done = {}) = 0;
@@ -57,6 +58,8 @@ public:
 
     /// Starts the phone-number hint and the forwarding of SMS texts.
     virtual void startMobileNo(const QString& options) = 0;
+    /// Names the number that an SMS is expected on; a device without a SIM stands in for that number.
+    virtual void listenForSms(const QString& number) = 0;
 
 signals:
     void orientationChanged();

@@ -22,14 +22,31 @@ void SpeakerAudio::play(const QString& source, const QString& clip, Playback pla
         effect->setSource(QUrl("qrc:/assets/sounds/" + clip + ".wav"));
     }
     effect->setLoopCount(playback.loop ? QSoundEffect::Infinite : 1);
-    effect->setVolume(float(playback.volume));
+    applyVolume(playing_[source] = {effect.get(), playback});
     effect->play();
-    playing_[source] = effect.get();
 }
 
 void SpeakerAudio::stop(const QString& source) {
     if (const auto playing = playing_.extract(source))
-        playing.mapped()->stop();
+        playing.mapped().effect->stop();
+}
+
+void SpeakerAudio::setVolume(const QString& source, double volume) {
+    if (const auto playing = playing_.find(source); playing != playing_.end()) {
+        playing->second.playback.volume = volume;
+        applyVolume(playing->second);
+    }
+}
+
+void SpeakerAudio::setGlobalVolume(double volume) {
+    globalVolume_ = volume;
+    for (const auto& [source, voice] : playing_)
+        applyVolume(voice);
+}
+
+void SpeakerAudio::applyVolume(const Voice& voice) const {
+    const double scale = voice.playback.ignoreGlobalVolume ? 1 : globalVolume_;
+    voice.effect->setVolume(float(voice.playback.volume * scale));
 }
 
 } // namespace zorvik

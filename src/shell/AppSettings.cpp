@@ -1,0 +1,20 @@
+#include "shell/AppSettings.h"
+
+#include "platform/storage/Settings.h"
+
+namespace zorvik {
+
+AppSettings AppSettings::load(const Settings& settings) {
+    AppSettings loaded;
+    loaded.MinAllowPasswordCharacters = settings.integer("social/shortest_password");
+    loaded.UseEmailConfirm = settings.flag("social/confirm_email");
+    loaded.UpdateActivityInterval = std::max(1, settings.integer("social/activity_seconds"));
+    loaded.ValidOnlineTimeMinute = settings.integer("social/online_minutes");
+    loaded.UploadImageQuality = settings.integer("social/picture_quality");
+    loaded.UseOriginVideoFile = settings.flag("social/play_original_video");
+    loaded.MaxUploadVideoSizeMB = settings.integer("social/largest_video_mb");
+    loaded.EnableVideoAudioCalls = settings.flag("social/calls");
+    return loaded;
+}
+
+} // namespace zorvik

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/signin/SignInRouting.h"
+
+namespace zorvik {
+
+class Device;
+class SignInScreens;
+
+/// What the controls of the phone-number, referral and OTP screens do.
+class PhoneSignIn : public Component {
+public:
+    PhoneSignIn(Device& device, PlayerSave& session, ViewController& view, SignInRouting& routing);
+
+    void SmsOtpReceiver_fetchOtpNumber(const QString& otp);
+    void SetOnlyPhoneNumber();
+    void SetName();
+    /// After a logout.
+    void reset();
+
+private:
+    void VerifyPhone();
+    void VerifyPhonenumber(const QString& number);
+    void ResendPhone();
+    void requestOtp(const QString& userId);
+
+    void ShowEnterReferralCode();
+    void OnReceivedReferralCode();
+    void OnCheckReferralCodeResponse(const ReferralCodeResult& result);
+    void OnSkipReceivedReferralCode();
+
+    void ShowEnterOTP();
+    void OTPSend();
+    Routine startCount();
+    void OnValueChangeInCode();
+    void VerifyReceivedPhoneCode();
+
+    Device& device_;
+    PlayerSave& session_;
+    ViewController& view_;
+    SignInScreens& screens_;
+    SignInRouting& routing_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zorvik {
+
+inline constexpr qsizetype mobileNumberLength = 10;
+inline constexpr qsizetype otpLength = 6;
+
+/// An entry of ten or more characters without its country prefix. One that is too long stays too long.
+QString typedNumberWithoutPrefix(const QString& entry);
+/// The same for a number picked from the device's hint; empty when it is too short to be one.
+QString pickedNumberWithoutPrefix(const QString& picked);
+/// The first six-character word with a digit of an SMS that names the product; empty when there is none.
+QString otpOfSms(const QString& sms);
+
+} // namespace zorvik
