@@ -1,0 +1,126 @@
+#include "platform/net/CurlHttp.h"
+#include "standins/services/IdleWatch.h"
+#include "tests/standins/backend/BackendFixture.h"
+#include "tests/support/RealTime.h"
+#include "tests/support/ServicesProcess.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace zorvik::test {
+namespace {
+
+const QString mobile = "9000000001";
+
+// Opens the data of a program that is not running.
+struct StoredData : Simulation, standin::StandIns {
+    explicit StoredData(const ServicesProcess& services)
+        : Simulation(1), StandIns(scheduler, random, services.dataDir()) {}
+};
+
+TEST(ServicesProgram, KeepsEveryAcknowledgedBetWhenKilled) {
+    ServicesProcess services;
+    services.kill();
+    {
+        StoredData data(services);
+        data.backend.createPlayer(mobile);
+        data.backend.fund(mobile, {.deposit = 100'000});
+    }
+    services.start();
+
+    CurlHttp http;
+    int sent = 0, acknowledged = 0, lost = 0;
+    const std::function<void()> bet = [&] {
+        ++sent;
+        const QByteArray body = QJsonDocument(betBody(mobile, "Chaal", "0.01")).toJson();
+        http.send({.verb = "POST", .address = services.httpAddress + "/api/nextbit", .body = body},
+                  [&](const HttpResponse& response) {
+                      if (!response.ok())
+                          return void(++lost);
+                      if (++acknowledged == 100)
+                          services.kill();
+                      bet();
+                  });
+    };
+    for (int i = 0; i < 8; ++i)
+        bet();
+    ASSERT_TRUE(waitUntil([&] { return lost == 8; }, 60));
+    ASSERT_GE(acknowledged, 100);
+
+    services.start();
+    services.kill();
+    StoredData data(services);
+    const auto kept = standin::Paise(data.backend.bets().size());
+    EXPECT_GE(kept, acknowledged);
+    EXPECT_LE(kept, sent);
+    EXPECT_EQ(data.backend.balances(mobile).total(), 100'000 - kept);
+}
+
+TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
+    ServicesProcess services({"--maintenance", "--require-version", "22"});
+    CurlHttp http;
+    const auto fetch = [&](const QByteArray& verb, const QString& path, const QByteArray& body) {
+        std::optional<HttpResponse> response;
+        http.send({.verb = verb, .address = services.httpAddress + path, .body = body},
+                  [&](const HttpResponse& answer) { response = answer; });
+        waitUntil([&] { return response.has_value(); }, 60);
+        return response.value();
+    };
+    EXPECT_EQ(fetch("POST", "/api/geterror", QByteArray(9 << 20, ' ')).status, 413);
+    EXPECT_FALSE(fetch("POST", "/api/geterror", QByteArray(40 << 20, ' ')).ok());
+
+    const auto reply = QJsonDocument::fromJson(fetch("GET", "/api/GetRoominfo?roomtype=Free", {}).body);
+    EXPECT_EQ(reply["ismaintenance"], 1);
+    EXPECT_EQ(reply["version"]["version"], 22);
+    EXPECT_EQ(reply["version"]["url"], services.httpAddress + "apk/zorvik.apk");
+}
+
+TEST(ServicesProgram, ABadStartGivesOneLineAndAFailure) {
+    ServicesProcess running;
+    const QString takenPort = QString::number(QUrl(running.httpAddress).port());
+    const QTemporaryDir folder;
+    const QStringList cases[] = {{"--nonsense"},
+                                 {"--port", "70000"},
+                                 {"--update", "soon"},
+                                 {"--block", "me"},
+                                 {"stray"},
+                                 {"--port", takenPort},
+                                 {"--data-dir", "/dev/null/data"}};
+    for (const QStringList& arguments : cases) {
+        QProcess program;
+        program.start(programPath("zorvik-services"),
+                      QStringList{"--port", "0", "--data-dir", folder.path()} + arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), 1) << arguments[0];
+        EXPECT_EQ(program.readAllStandardError().count('\n'), 1) << arguments[0];
+    }
+}
+
+TEST(ServicesProgram, IsIdleOnlyAfterTheLastAppHasGoneOrNoneCame) {
+    using standin::IdleWatch;
+    World world;
+    int idle = 0;
+    IdleWatch watch(world.scheduler, world.backend.inbox(), [&] { ++idle; });
+    world.advance(IdleWatch::firstAppSeconds + 1);
+    EXPECT_EQ(std::exchange(idle, 0), 1);
+
+    MemoryDialer dialer(world.scheduler, world.links);
+    const auto startApp = [&] { return dialer.dial("ws://127.0.0.1:2/device"); };
+    auto first = startApp();
+    auto second = startApp();
+    world.settle();
+    first.reset();
+    world.advance(600);
+    second.reset();
+    world.advance(IdleWatch::graceSeconds / 2);
+    auto restarted = startApp();
+    world.advance(600);
+    EXPECT_EQ(idle, 0);
+
+    restarted.reset();
+    world.advance(IdleWatch::graceSeconds + 1);
+    EXPECT_EQ(idle, 1);
+}
+
+} // namespace
+} // namespace zorvik::test
