@@ -14,7 +14,7 @@ def box(x, y, w, h, r=2):
 
 
 def dot(x, y, r=0.5):
-    return circle(x, y, r)
+    return circle(x, y, r) if r > 0.8 else f"M{x:g} {y - r / 3:.2f}v{2 * r / 3:.2f}"
 
 
 def around(points):
@@ -49,7 +49,7 @@ OUTLINED = {
     "plus": "M12 5v14M5 12h14",
     "minus": "M5 12h14",
     "menu": "M4 6.5h16M4 12h16M4 17.5h16",
-    "more": dot(5, 12, .9) + dot(12, 12, .9) + dot(19, 12, .9),
+    "more": dot(5, 12, 1) + dot(12, 12, 1) + dot(19, 12, 1),
     "search": circle(10.5, 10.5, 6.5) + "M15.5 15.5l5 5",
     "settings": around([(a + d, r) for a in range(0, 360, 45) for d, r in ((-15, 7), (-9, 9.5), (9, 9.5), (15, 7))])
     + circle(12, 12, 3),
