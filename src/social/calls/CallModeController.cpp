@@ -1,0 +1,52 @@
+#include "social/calls/CallModeController.h"
+
+#include "social/calls/IncomingCallViewController.h"
+#include "social/store/UserStore.h"
+
+namespace zorvik {
+
+CallModeController::CallModeController(SocialServices& services, QObject* parent)
+    : Component(services.scheduler, parent), services_(services) {
+    connect(&EndBtn, &Button::clicked, this, &CallModeController::OnEndCall);
+}
+
+void CallModeController::InitCall(IncommingType type, const CallObject& call) {
+    onDisable();
+    MyImage.SetActive(call.CallType == CallType::VIDEO);
+    services_.users.GetUserFullName(otherParty(type, call),
+                                    call_.wrap([this](const QString& name) { USerNameText.text = name; }));
+}
+
+void CallModeController::onDisable() {
+    stopAll();
+    call_.next();
+    CallIsActive = false;
+    USerNameText.text = Timer.text = QString();
+    for (Picture* video : {&UserImage, &MyImage}) {
+        video->SetActive(false);
+        video->image = QImage();
+    }
+}
+
+void CallModeController::OnUserJoined(uint) {
+    CallIsActive = true;
+    UserImage.SetActive(MyImage.active);
+    stopAll();
+    start(runTimer());
+}
+
+void CallModeController::OnUserLeave(uint) {
+    emit OnEndCall();
+}
+
+Routine CallModeController::runTimer() {
+    const double CallStartTime = scheduler().now();
+    while (true) {
+        const double exact = scheduler().now() - CallStartTime;
+        const int elapsed = qRound(exact);
+        Timer.text = QString::asprintf("%02d:%02d", elapsed / 60, elapsed % 60);
+        co_await seconds(elapsed + 1 - exact);
+    }
+}
+
+} // namespace zorvik

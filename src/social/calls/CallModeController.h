@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Controls.h"
+#include "social/frame/SocialServices.h"
+#include "social/model/Epoch.h"
+#include "social/model/Requests.h"
+
+namespace zorvik {
+
+/// The in-call window. Zorvik has no voice or video engine; one would report to `OnUserJoined` and
+/// `OnUserLeave` and draw into the two pictures.
+class CallModeController : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    ZORVIK_CONTROL(Picture, UserImage, Shown::No)
+    ZORVIK_CONTROL(Picture, MyImage, Shown::No)
+    ZORVIK_CONTROL(Label, USerNameText)
+    ZORVIK_CONTROL(Label, Timer)
+    ZORVIK_CONTROL(Button, EndBtn)
+    /// The other party has joined the media connection.
+    ZORVIK_VALUE(bool, CallIsActive)
+
+public:
+    explicit CallModeController(SocialServices& services, QObject* parent = nullptr);
+
+    void InitCall(IncommingType type, const CallObject& call);
+    void onDisable();
+
+    void OnUserJoined(uint userID);
+    void OnUserLeave(uint userID);
+
+signals:
+    void OnEndCall();
+
+private:
+    Routine runTimer();
+
+    SocialServices& services_;
+    Epoch call_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,54 @@
+#include "social/chat/MessageViewController.h"
+
+#include "shell/ProfileController.h"
+#include "social/chat/MessageSender.h"
+#include "social/images/ImageService.h"
+
+namespace zorvik {
+
+namespace {
+
+// The size is the sender's word, so it may be missing or absurd.
+QSizeF pictureArea(const MediaMessageDetaill& media) {
+    constexpr qreal widest = MessageViewController::MaxContentWidth;
+    if (media.ContentWidth <= 0 || media.ContentHeight <= 0)
+        return {widest, widest};
+    const qreal width = std::min<qreal>(media.ContentWidth, widest);
+    return {width, std::min(width * media.ContentHeight / media.ContentWidth, 2 * widest)};
+}
+
+} // namespace
+
+MessageViewController::MessageViewController(SocialServices& services)
+    : ScrollViewItem(services.scheduler), AvatarView(services, this), services_(services) {}
+
+void MessageViewController::LoadMedia(const Message& msg) {
+    CurrentMessage = msg;
+    isMine = services_.profile.IsMine(msg.UserID);
+    UserNameText.text = msg.FullName;
+    DateText.text = msg.DateCreated;
+    if (msg.Type == ContentMessageType::IMAGE)
+        LoadContent();
+    else
+        BodyText.text = msg.BodyTXT.left(MessageSender::MaxTextLength);
+    AvatarView.LoadAvatar(msg.UserID);
+}
+
+void MessageViewController::LoadContent() {
+    ContentRect = pictureArea(CurrentMessage.MediaInfo);
+    ContentImage.SetActive(true);
+    if (const QString& address = CurrentMessage.MediaInfo.ContentURL; !address.isEmpty()) {
+        services_.images.DownloadOrLoadTexture(
+            address, forThisRecord([this](const QImage& texture) { ContentImage.image = texture; }));
+    }
+}
+
+void MessageViewController::clear() {
+    CurrentMessage = {};
+    BodyText.text = QString();
+    ContentImage.SetActive(false);
+    ContentImage.image = QImage();
+    AvatarView.ClearData();
+}
+
+} // namespace zorvik

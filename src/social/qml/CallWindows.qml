@@ -1,0 +1,138 @@
+import QtQuick
+import QtQuick.Layouts
+import Zorvik.Ui
+import Zorvik.Social
+
+// The ring window and the in-call window. Upright they fill the screen. Over the lobby or a table they are a
+// banner that blocks nothing else, because a call must not cost a player their turn.
+Item {
+    id: root
+
+    required property CallController calls
+    readonly property bool ringing: calls.IncomingWindows.active
+    readonly property bool upright: height > width
+    readonly property LabelControl name: ringing ? calls.ring.UserNameLabel : calls.inCall.USerNameText
+    readonly property string status: ringing ? (calls.ring.CancellBtn.active ? "Ringing…" : "Incoming call")
+                                     : calls.inCall.CallIsActive ? calls.inCall.Timer.text : "Answered"
+    readonly property bool mute: !ringing && !calls.inCall.CallIsActive
+    readonly property string muteNotice: "This call carries no sound or picture."
+    readonly property Item focused: Window.activeFocusItem
+
+    objectName: ringing ? "IncomingWindows" : "CallModeWindows"
+
+    Shortcut {
+        sequence: "A"
+        enabled: root.calls.ring.AnswerBtn.active && !(root.focused instanceof TextInput || root.focused instanceof TextEdit)
+        onActivated: root.calls.ring.AnswerBtn.click()
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.upright ? screen : banner
+    }
+
+    Component {
+        id: screen
+
+        Item {
+            ZBackdrop {}
+            Rectangle { anchors.fill: parent; color: "#9006110d" }
+            ZBack {}
+            ZPicture { anchors.fill: parent; control: root.calls.inCall.UserImage }
+
+            Rectangle {
+                anchors { right: parent.right; top: parent.top; margins: 16 }
+                width: 84
+                height: 112
+                visible: root.calls.inCall.MyImage.active
+                radius: Theme.radius
+                color: Theme.sunken
+                border.color: Theme.line
+
+                ZIcon { anchors.centerIn: parent; name: "video"; color: Theme.textMuted; size: 26 }
+                ZPicture { anchors.fill: parent; control: root.calls.inCall.MyImage; radius: Theme.radius }
+            }
+
+            ColumnLayout {
+                anchors { fill: parent; margins: 28; topMargin: 72; bottomMargin: 56 }
+                spacing: 8
+
+                ZLabel { Layout.alignment: Qt.AlignHCenter; control: root.calls.ring.TitleLabel; size: Theme.subtitle; color: Theme.gold; strong: true }
+
+                Item {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 32
+                    Layout.bottomMargin: 12
+                    implicitWidth: 200
+                    implicitHeight: 200
+                    opacity: root.calls.inCall.UserImage.active ? 0 : 1
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: Theme.goldWash
+
+                        SequentialAnimation on scale {
+                            running: root.ringing
+                            loops: Animation.Infinite
+
+                            NumberAnimation { from: 1; to: 0.84; duration: 700; easing.type: Easing.InOutSine }
+                            NumberAnimation { from: 0.84; to: 1; duration: 700; easing.type: Easing.InOutSine }
+                        }
+                    }
+                    SocialAvatar { anchors.centerIn: parent; avatar: root.calls.ring.AvatarController; size: 152; ring: Theme.gold }
+                }
+
+                ZLabel { Layout.fillWidth: true; control: root.name; size: Theme.headline; strong: true; maximumLineCount: 1; horizontalAlignment: Text.AlignHCenter }
+                ZLabel { Layout.alignment: Qt.AlignHCenter; text: root.status; size: Theme.subtitle; muted: true }
+                ZBadge {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: Theme.gap
+                    Layout.preferredWidth: implicitWidth + 16
+                    implicitHeight: 34
+                    visible: root.mute
+                    color: Theme.panel
+                    iconName: "sound-off"
+                    text: root.muteNotice
+                }
+                Item { Layout.fillHeight: true }
+                CallButtons { Layout.alignment: Qt.AlignHCenter; calls: root.calls; spacing: 96 }
+            }
+        }
+    }
+
+    Component {
+        id: banner
+
+        Item {
+            ZCard {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                width: 420
+                height: 64
+                radius: 32
+                accent: true
+
+                ZBlocker {}
+                RowLayout {
+                    anchors { fill: parent; margins: 8 }
+                    spacing: Theme.gap
+
+                    SocialAvatar { avatar: root.calls.ring.AvatarController }
+                    Column {
+                        Layout.fillWidth: true
+
+                        ZLabel { width: parent.width; control: root.name; size: Theme.subtitle; strong: true; maximumLineCount: 1 }
+                        ZLabel {
+                            width: parent.width
+                            text: root.mute ? root.muteNotice : root.calls.ring.TitleLabel.text + " · " + root.status
+                            size: Theme.caption
+                            muted: true
+                        }
+                    }
+                    CallButtons { calls: root.calls; size: Theme.touch; captions: false; spacing: Theme.gap }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Zorvik.Ui
+import Zorvik.Social
+
+// Every social screen, and the tab bar under them.
+Item {
+    id: root
+
+    required property Social social
+    readonly property SocialNavigator navigator: social.navigator
+
+    ZBackdrop {}
+    ZBack { onTriggered: if (!root.navigator.back()) root.social.tabs.ShowHomePage() }
+
+    Item {
+        anchors { fill: parent; bottomMargin: tabBar.height }
+
+        SocialPage { screen: root.social.inbox; InboxPage { inbox: root.social.inbox; navigator: root.navigator } }
+        SocialPage { screen: root.social.settings; SocialSettingsPage { settings: root.social.settings } }
+    }
+
+    SocialTabBar {
+        id: tabBar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: root.navigator.navigationPanel
+        tabs: root.social.tabs
+    }
+
+    // These cover the tab bar.
+    SocialPage { screen: root.social.conversation; ConversationPage { chat: root.social.conversation; navigator: root.navigator } }
+    SocialPage { screen: root.social.groups; GroupPage { groups: root.social.groups } }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "social/store/SocialStore.h"
+
+namespace zorvik {
+
+/// User records, avatars and push messages.
+class UserStore : public SocialStore {
+public:
+    using SocialStore::SocialStore;
+
+    /// Calls back only when the user has a name.
+    void GetUserFullName(const QString& userID, OnResult<QString> callback);
+    /// An empty record when there is none to be read.
+    void GetUserData(const QString& userID, OnResult<User> callback);
+    void SetUserData(const User& user, OnResult<SetUserDataMessage> callback);
+    /// The readable records of `ids`, in that order.
+    void GetUsers(const QStringList& ids, OnResult<QList<User>> callback);
+    /// Everybody else whose first name, last name, full name or phone begins with `search`.
+    void SearchUsers(const UsersQuery& query, const QString& search);
+
+    void UploadAvatar(const UploadImageRequest& request, OnResult<UploadImageCallBack> callback);
+    void GetProfileImage(const GetProfileImageRequest& request, OnResult<GetProfileImageCallback> callback);
+    void GetProfileImageUrl(const GetProfileImageRequest& request,
+                            OnResult<GetProfileImageCallback> callback);
+
+    void SendPushNotification(const NotificationMessage& message);
+    void GetUserDeviceTokes(const QString& userId, OnResult<QStringList> callback);
+};
+
+} // namespace zorvik
