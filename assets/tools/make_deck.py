@@ -138,7 +138,9 @@ def jester():
 
 
 def blank():
-    return box(.5, 8, PAPER, "#b9b2a0")
+    """The margin holds the shadow, and keeps the edges of a rotated card smooth."""
+    shadow = "".join(box(-spread, 8 + spread, "#000") for spread in (0, 1.3, 2.6, 3.9))
+    return f'<g fill-opacity=".09">{at(0, 2, 1, shadow)}</g>' + box(.5, 8, PAPER, "#b9b2a0")
 
 
 def card(suit, rank):
@@ -208,9 +210,9 @@ def table():
             + f'<g stroke-opacity=".09">{at(390, 168, 1, petals)}</g>')
 
 
-def save(path, body, width=100, height=140):
+def save(path, body, frame="-5 -7 110 154"):
     (ASSETS / f"{path}.svg").write_text(
-        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" viewBox="0 0 {width} {height}">'
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" viewBox="{frame}">'
         f'<g stroke-linecap="round" stroke-linejoin="round">{body}</g></svg>\n')
 
 
@@ -219,6 +221,6 @@ for suit in PIPS:
         save(f"cards/{suit}{rank}", card(suit, rank))
 save("cards/Joker15", joker())
 save("cards/Back", back())
-for name, colour in {"red": RED, "blue": "#2456a8", "black": "#2a303a", "gold": "#c48a1a"}.items():
-    save(f"chips/{name}", chip(colour), 64, 64)
-save("table/felt", table(), 780, 350)
+for name, colour in {"red": RED, "blue": "#2456a8", "green": "#14935a", "black": "#2a303a", "gold": "#c48a1a"}.items():
+    save(f"chips/{name}", chip(colour), "0 0 64 64")
+save("table/felt", table(), "0 0 780 350")

@@ -49,8 +49,7 @@ void LocalPlayer::ActivateAllButtons(bool changeToShowButton) {
     IncreaseBet.interactable = limit == 0 || stake() < limit;
     DecreaseBet.interactable = false;
     PackButton.interactable = true;
-    // Rounding dust in a balance must not cost the player the hand.
-    if (movesBalance() && stake() - shownBalance(seat_->data(), kind_) > 1e-9)
+    if (movesBalance() && stake() > shownBalance(seat_->data(), kind_))
         OnPack();
 
     if (!hasSeen())
@@ -64,14 +63,20 @@ void LocalPlayer::ActivateAllButtons(bool changeToShowButton) {
 }
 
 void LocalPlayer::DeactivateAllButtons() {
-    if (seat() && seat_->data().isInGame() && (hasSeen() || movesBalance()))
-        TextCurrebyBoot(stake());
     for (Button* button : {&ShowButton, &ChaalButton, &IncreaseBet, &DecreaseBet, &PackButton})
         button->interactable = false;
     ActionBar.SetActive(false);
+    if (seat() && seat_->data().isInGame() && (hasSeen() || movesBalance()))
+        TextCurrebyBoot(stake());
 }
 
 void LocalPlayer::TextCurrebyBoot(double stake) {
+    // The minus button is enabled for just as long as a doubling stands, also when the stake changes under
+    // it.
+    if (DecreaseBet.interactable && seat()) {
+        const double limit = seat_->GetChallLimit();
+        stake = limit > 0 ? std::min(2 * stake, limit) : 2 * stake;
+    }
     ChaalButton.text = (hasSeen() ? "Chaal\n" : "Blind\n") + f2(stake);
 }
 
@@ -117,7 +122,7 @@ void LocalPlayer::OnIncreaseBet() {
     DecreaseBet.interactable = allowed;
     if (!allowed)
         return;
-    TextCurrebyBoot(2 * stake());
+    TextCurrebyBoot(stake());
     sounds_.OnPlusSound();
     emit increaseRequested();
 }

@@ -1,0 +1,7 @@
+import QtQuick
+
+TrayButton {
+    width: height
+    kind: "secondary"
+    iconOnly: true
+}

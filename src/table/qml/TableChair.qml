@@ -1,0 +1,64 @@
+import QtQuick
+import Zorvik.Ui
+
+// One chair, laid out on the table's canvas for its display position.
+Item {
+    id: root
+
+    required property var chair
+    required property TableView table
+    required property string currency
+    // Bubbles, chips and markers are drawn in this item, above all chairs.
+    required property Item overlay
+
+    readonly property int position: Math.max(0, chair.MyPositionID)
+    readonly property point seat: TableSpots.avatars[position]
+    readonly property point hand: TableSpots.hands[position]
+    readonly property int inward: position < 2 ? -1 : 1
+    readonly property var asker: chair.askedBy ? table.chairs.find(other => other.userId === chair.askedBy) : null
+
+    objectName: "position" + chair.MyPositionID
+    visible: chair.MyPositionID >= 0
+
+    ChairHand { x: root.hand.x; y: root.hand.y; chair: root.chair; own: root.position === 2 }
+    ChairPortrait { x: root.seat.x; y: root.seat.y; chair: root.chair; currency: root.currency; inward: root.inward }
+
+    Column {
+        // These keep close to the avatar, to leave the middle to the piles.
+        x: root.seat.x + root.inward * 62 - (root.inward < 0 ? width : 0)
+        y: root.seat.y - (root.position === 2 ? 10 : 22)
+        spacing: 4
+
+        ChipTag { visible: root.chair.andarBet > 0; chip: "green"; text: "A " + root.chair.andarBet }
+        ChipTag { visible: root.chair.baharBet > 0; chip: "red"; text: "B " + root.chair.baharBet }
+    }
+
+    Item {
+        parent: root.overlay
+        visible: root.visible
+
+        Loader {
+            active: !!root.asker
+            sourceComponent: SideShowMarker {
+                from: TableSpots.hands[Math.max(0, root.asker ? root.asker.MyPositionID : 0)]
+                to: root.hand
+            }
+        }
+        ChipFlight { id: bet }
+        ChipFlight { id: winnings; chip: "gold"; height: 34 }
+        ChatBubble {
+            x: root.seat.x + root.inward * 22
+            y: root.seat.y - 30
+            control: root.chair.MessageBubble
+            inward: root.inward
+        }
+    }
+
+    Connections {
+        readonly property point purse: Qt.point(root.seat.x, root.seat.y + 52)
+
+        target: root.chair
+        function onChipToPot(amount, seconds) { bet.fly(amount, purse, TableSpots.pot, 0, seconds) }
+        function onChipFromPot(amount, delay, seconds) { winnings.fly(amount, TableSpots.pot, purse, delay, seconds) }
+    }
+}

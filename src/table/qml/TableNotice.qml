@@ -1,0 +1,31 @@
+import QtQuick
+import Zorvik.Ui
+
+// One line of news, centred on this item's origin.
+Item {
+    id: root
+
+    required property LabelControl control
+    property bool personal: false
+
+    visible: control.active
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: line.width + 28
+        height: 30
+        radius: height / 2
+        color: root.personal ? Theme.gold : "#e006110d"
+
+        ZLabel {
+            id: line
+
+            anchors.centerIn: parent
+            width: Math.min(Math.ceil(implicitWidth), 380)
+            control: root.control
+            text: root.control.text.replace(/\s+/g, " ").trim()
+            color: root.personal ? Theme.textOnGold : Theme.text
+            strong: true
+        }
+    }
+}
