@@ -1,6 +1,7 @@
 import QtMultimedia
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Device
 import Zorvik.Ui
 
 ZDialog {

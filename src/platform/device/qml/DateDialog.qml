@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Zorvik.Device
 import Zorvik.Ui
 
 // A month's page; its heading opens the list of years.

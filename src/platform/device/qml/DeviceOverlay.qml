@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Device
 import Zorvik.Ui
 
 // What a phone's system would draw over the application. It lies above everything else on the stage.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Zorvik.Device
 import Zorvik.Ui
 
 // The gallery and file dialog: a folder as tiles, under a field that takes any path.

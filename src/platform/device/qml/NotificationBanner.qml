@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Device
 import Zorvik.Ui
 
 // Slides in at the top. Clicks pass through it, so it is never in the way of a turn.

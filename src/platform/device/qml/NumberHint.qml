@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Device
 import Zorvik.Ui
 
 // Offers this device's number from a strip at the bottom; the form above stays usable.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Device
 import Zorvik.Ui
 
 ZDialog {

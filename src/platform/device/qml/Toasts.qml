@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Device
 import Zorvik.Ui
 
 Column {

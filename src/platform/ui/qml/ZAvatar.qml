@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // A round portrait in a ring: the control's picture, or else built-in avatar `builtIn` (0 to 26), or else a figure.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // A small pill of text: a count, a state, a tag.
 Rectangle {

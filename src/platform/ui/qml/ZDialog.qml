@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Ui
 
 // A card over a dimmed screen; its children form a column and use Layout.*. With `dismiss` (or `closable` and
 // `onClosed`) it has a close button, which Escape presses too.

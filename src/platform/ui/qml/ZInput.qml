@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Zorvik.Ui
 
 // A one-line text field. `label` is a caption inside it, above the text. Enter submits.
 T.TextField {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // Always plain text. Give it a control or a text; it elides when it has a width and doesn't wrap.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // A page that exists only while its control is active, which keeps start-up quick and hidden pages free:
 //     ZLazy { control: screen.Help; sourceComponent: HelpPage { } }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zorvik.Ui
 
 // A whole screen: felt, a bar with a back button (which Escape presses too), the title and `actions`, and below it
 // an area that holds the children.

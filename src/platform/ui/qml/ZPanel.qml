@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // Its children are shown while the control is active.
 Item {

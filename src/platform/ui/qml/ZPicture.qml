@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Ui
 
 // A control's picture, cropped to fill unless `crop` is false.
 PictureItem {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Zorvik.Ui
 
 // What every button shares: the control, the keyboard, the click sound and the focus ring. It draws nothing else,
 // so use it for rows, tiles and buttons with a look of their own. `text` is also the accessible name.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Zorvik.Ui
 
 // A text field of several lines, which scrolls.
 Rectangle {

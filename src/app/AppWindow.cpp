@@ -1,0 +1,126 @@
+#include "app/AppWindow.h"
+
+#include "app/Client.h"
+#include "platform/device/Device.h"
+#include "platform/ui/ArtProvider.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QScreen>
+
+#include <unistd.h>
+
+namespace zorvik {
+
+namespace {
+
+constexpr QSize smallest(640, 360);
+
+/// The visible ZBack that is drawn last.
+QQuickItem* topmostBackHandler(QQuickItem* item) {
+    if (!item->isVisible())
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* handler = topmostBackHandler(*child))
+            return handler;
+    return item->property("takesBackKey").toBool() ? item : nullptr;
+}
+
+} // namespace
+
+void AppWindow::prepareProcess() {
+    // Lets the web engine be loaded later, at the first payment.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QQuickStyle::setStyle("Basic");
+    QCoreApplication::setApplicationName("zorvik");
+}
+
+AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
+    engine_.addImportPath("qrc:/qml");
+    engine_.addImageProvider("art", new ArtProvider);
+    QQmlComponent main(&engine_, QUrl("qrc:/qml/Zorvik/App/Main.qml"));
+    if (!main.isReady())
+        qFatal("%s", qPrintable(main.errorString()));
+    window_.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties(
+        {{"client", QVariant::fromValue(&client)}, {"device", QVariant::fromValue<QObject*>(&device_)}})));
+
+    SceneManager& scenes = client.scenes;
+    connect(&scenes, &SceneManager::unloading, this, [this] { showScene(nullptr, {}); });
+    connect(&scenes, &SceneManager::loaded, this,
+            [this, &scenes] { showScene(scenes.active(), scenes.active()->view()); });
+    connect(&device_, &Device::orientationChanged, this, &AppWindow::turn);
+    connect(window_.get(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (const bool paused = state == Qt::WindowMinimized; std::exchange(paused_, paused) != paused)
+            emit device_.pausedChanged(paused);
+    });
+    window_->installEventFilter(this);
+    window_->setIcon(QIcon(":/assets/art/emblem.svg"));
+
+    if (QGuiApplication::platformName() != u"offscreen") {
+        const QSize room = window_->screen()->availableSize() * 0.92;
+        landscapeSize_ = landscapeSize_.scaled(landscapeSize_.boundedTo(room), Qt::KeepAspectRatio);
+    }
+    window_->resize(landscapeSize_);
+    turn();
+    window_->show();
+}
+
+AppWindow::~AppWindow() = default;
+
+bool AppWindow::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        device_.quit();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
+        return false;
+    if (!key->isAutoRepeat())
+        goBack();
+    return true;
+}
+
+void AppWindow::showScene(QObject* scene, const QUrl& view) {
+    QMetaObject::invokeMethod(window_.get(), "showScene", Q_ARG(QVariant, QVariant::fromValue(scene)),
+                              Q_ARG(QVariant, view.toString()));
+}
+
+void AppWindow::turn() {
+    const bool portrait = device_.orientation() == Orientation::Portrait;
+    const bool wasPortrait = window_->property("portrait").toBool();
+    window_->setProperty("portrait", portrait);
+    // A maximised window can't change shape; it shows a portrait stage in its middle.
+    if (window_->windowState() == Qt::WindowMaximized || window_->windowState() == Qt::WindowFullScreen)
+        return;
+    if (!wasPortrait)
+        landscapeSize_ = window_->size().expandedTo(smallest);
+    const int height = std::max(landscapeSize_.height(), smallest.width());
+
+    QRect frame({}, portrait ? QSize(height * 9 / 16, height) : landscapeSize_);
+    const QRect screen = window_->screen()->availableGeometry();
+    frame.moveCenter(window_->isVisible() ? window_->geometry().center() : screen.center());
+    frame.moveTo(std::max(std::min(frame.x(), screen.right() - frame.width()), screen.x()),
+                 std::max(std::min(frame.y(), screen.bottom() - frame.height()), screen.y()));
+    window_->setMinimumSize(portrait ? smallest.transposed() : smallest);
+    window_->setGeometry(frame);
+}
+
+void AppWindow::goBack() {
+    if (QQuickItem* handler = topmostBackHandler(window_->contentItem()))
+        QMetaObject::invokeMethod(handler, "triggered");
+    else
+        emit device_.backPressed();
+}
+
+} // namespace zorvik

@@ -1,0 +1,23 @@
+#include "app/Client.h"
+
+#include "app/Options.h"
+#include "platform/storage/Settings.h"
+
+namespace zorvik {
+
+Client::Client(const Platform& platform)
+    : platform(platform), scenes(platform.scheduler), session(platform),
+      rooms(platform.scheduler, platform.dialer, platform.settings.text("rooms/address")),
+      cloud(platform.scheduler, platform.random, platform.dialer, platform.settings.text("cloud/address")),
+      hub(this->platform, session, cloud, scenes) {}
+
+Client::~Client() {
+    // A scene uses the members that are destroyed before the scene manager is.
+    scenes.unload();
+}
+
+void Client::start(const Options&) {
+    hub.Start();
+}
+
+} // namespace zorvik

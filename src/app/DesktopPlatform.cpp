@@ -1,0 +1,12 @@
+#include "app/DesktopPlatform.h"
+
+namespace zorvik {
+
+DesktopPlatform::DesktopPlatform(Settings values, const QString& profileDir, Log& log,
+                                 Credentials& credentials)
+    : settings(std::move(values)), preferences(profileDir + "/preferences.ini"),
+      device(scheduler, dialer, settings, profileDir), platform{scheduler, random, log,         settings,
+                                                                http,      dialer, preferences, credentials,
+                                                                audio,     device} {}
+
+} // namespace zorvik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zorvik {
+
+/// What the command line asks for.
+struct Options {
+    QString profile = "default";
+    /// Empty for the XDG folders.
+    QString dataDir;
+    QString configFile;
+    bool startServices = false;
+    bool smoke = false;
+
+    /// Text to print in place of running: the help or the version.
+    QString answer;
+    /// One line saying what is wrong with the arguments.
+    QString error;
+
+    static Options parse(const QStringList& arguments);
+
+    /// This profile's preferences, downloads, cache and log.
+    QString profileDir() const;
+    /// Shared by all profiles, so that they meet.
+    QString servicesDir() const;
+    /// The settings file to read; empty when there is none.
+    QString settingsFile() const;
+};
+
+} // namespace zorvik

@@ -1,0 +1,49 @@
+import QtQuick
+import Zorvik.App
+import Zorvik.Device
+import Zorvik.Ui
+
+// The stage, scaled to the window. From the back: the scene, what outlives scenes, the device's own overlays.
+Window {
+    id: root
+
+    required property Client client
+    required property DesktopDevice device
+    property bool portrait: false
+
+    readonly property size least: portrait ? Qt.size(405, 720) : Qt.size(854, 480)
+    readonly property real zoom: Math.max(0.1, Math.min(width / least.width, height / least.height))
+
+    function showScene(scene, view) {
+        sceneView.setSource(view, view ? { scene: scene } : {})
+    }
+
+    title: "Zorvik"
+    color: Theme.night
+
+    Binding { target: Theme; property: "pixelScale"; value: root.zoom * root.Screen.devicePixelRatio }
+
+    Item {
+        id: stage
+
+        x: Math.round((root.width - width * scale) / 2)
+        y: Math.round((root.height - height * scale) / 2)
+        width: Math.min(Math.ceil(root.width / scale), root.portrait ? 480 : 1120)
+        height: Math.min(Math.ceil(root.height / scale), root.portrait ? 960 : 640)
+        scale: root.zoom
+        transformOrigin: Item.TopLeft
+        clip: true
+
+        Loader {
+            id: sceneView
+
+            anchors.fill: parent
+            focus: true
+        }
+
+        DeviceOverlay {
+            anchors.fill: parent
+            device: root.device
+        }
+    }
+}

@@ -1,0 +1,75 @@
+#include "app/AppWindow.h"
+#include "tests/bench/Figure.h"
+#include "tests/support/Offscreen.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <iostream>
+
+using namespace zorvik::bench;
+
+namespace {
+
+void print(const QJsonObject& object) {
+    std::cout << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+}
+
+QJsonObject measureHere(const Figure& figure) {
+    const Measurement result = figure.measure();
+    return {{"value", result.value},
+            {"limit", figure.limit},
+            {"met", result.value <= figure.limit},
+            {"beside", result.beside}};
+}
+
+QJsonObject measureApart(const Figure& figure) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {"--here", figure.name});
+    process.waitForFinished(-1);
+    return QJsonDocument::fromJson(process.readAll().trimmed().split('\n').last()).object();
+}
+
+void report(const Figure& figure, const QJsonObject& result) {
+    const char* verdict = result.isEmpty() ? "FAILED" : result["met"].toBool() ? "met" : "MISSED";
+    std::printf("%-20s %8.3f  at most %-5g %-7s %s\n", qPrintable(figure.name), result["value"].toDouble(),
+                figure.limit, verdict, qPrintable(result["beside"].toString()));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    zorvik::test::drawOffscreen();
+    zorvik::AppWindow::prepareProcess();
+    const QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions(
+        {{"json", "Print the figures as one JSON object."}, {"here", "Measure in this process."}});
+    parser.addPositionalArgument("figure", "The figures to measure; all by default.", "[figure...]");
+    parser.process(application);
+
+    const QStringList wanted = parser.positionalArguments();
+    QJsonObject results;
+    for (const Figure* figure : Figure::all()) {
+        if (!wanted.isEmpty() && !wanted.contains(figure->name))
+            continue;
+        if (parser.isSet("here")) {
+            print(measureHere(*figure));
+            return 0;
+        }
+        const QJsonObject result = measureApart(*figure);
+        if (!result.isEmpty())
+            results[figure->name] = result;
+        if (!parser.isSet("json"))
+            report(*figure, result);
+    }
+    if (parser.isSet("json"))
+        print(results);
+    return results.size() == (wanted.isEmpty() ? qsizetype(Figure::all().size()) : wanted.size()) ? 0 : 1;
+}

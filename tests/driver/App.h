@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/AppWindow.h"
+#include "app/Client.h"
+#include "app/DesktopPlatform.h"
+#include "app/Options.h"
+#include "platform/storage/Credentials.h"
+#include "tests/support/Printers.h"
+#include "tests/support/RealTime.h"
+#include "tests/support/ServicesProcess.h"
+
+#include <QQuickItem>
+
+namespace zorvik::test {
+
+/// The real application in its real window, talking to `zorvik-services` over sockets and operated with mouse
+/// and keys. Several can run at once. Any QML warning fails the test.
+///
+/// Items are named by their control (their `objectName`), or else by their whole `text`; "row/button" looks
+/// for one inside the other, and "name#2" takes the third. A step waits for what it needs; if that doesn't
+/// come, it saves build/shots/failed-<test>.png and throws, which ends the test.
+class App {
+public:
+    explicit App(const ServicesProcess& services, Options options = {});
+    App(const Settings& settings, Options options = {});
+    ~App();
+
+    /// Closes the application and starts it again on the same profile.
+    void restart();
+
+    /// Waits until the item is enabled and no overlay covers it, scrolling it into view if need be.
+    void click(const QString& name);
+    /// Clicks the field and types `text` in place of what it holds.
+    void type(const QString& name, const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Turns the mouse wheel over the item; positive notches go down.
+    void scroll(const QString& name, int notches);
+    void resize(QSize size);
+
+    /// Null unless such an item is visible right now.
+    QQuickItem* find(const QString& name) const;
+    QQuickItem& waitFor(const QString& name, double seconds = patience);
+    void waitUntilGone(const QString& name, double seconds = patience);
+    QString textOf(const QString& name) { return waitFor(name).property("text").toString(); }
+    /// Whether any visible text contains `part`.
+    bool shows(const QString& part) const;
+    void waitForText(const QString& part, double seconds = patience);
+    void waitUntil(const QString& what, const std::function<bool()>& done, double seconds = patience);
+
+    /// Lets short animations end, then saves build/shots/<name>.png.
+    void shot(const QString& name, double settleSeconds = 0.35);
+
+    Client& client() { return *client_; }
+    DesktopDevice& device() { return desktop_->device; }
+    QQuickWindow& window() const { return window_->window(); }
+    QString profileDir() const { return folder_.path(); }
+
+    static constexpr double patience = 30;
+    QStringList logLines;
+    Credentials credentials;
+
+private:
+    void open();
+    void close();
+    void activate();
+    std::optional<QPoint> reach(const QString& name);
+
+    Settings settings_;
+    Options options_;
+    QTemporaryDir folder_;
+    Log log_;
+    std::unique_ptr<DesktopPlatform> desktop_;
+    std::unique_ptr<Client> client_;
+    std::unique_ptr<AppWindow> window_;
+};
+
+} // namespace zorvik::test

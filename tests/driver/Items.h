@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickItem>
+
+// Looking at a window's items the way a user would.
+namespace zorvik::test {
+
+/// In the order they are drawn.
+QList<QQuickItem*> visibleItems(QQuickItem* root);
+/// The visible items that answer to `name`; see `App`.
+QList<QQuickItem*> findItems(QQuickItem* root, const QString& name);
+
+QPointF centreOf(const QQuickItem& item);
+void scrollIntoView(const QQuickItem& item);
+/// Whether a click on the item's centre would miss it, or land on something drawn above it.
+bool isCovered(const QQuickItem& item);
+
+/// From now on a warning from QML or Qt Quick fails the running test.
+void failOnQmlWarnings();
+
+} // namespace zorvik::test
