@@ -125,13 +125,16 @@ void TableApi::CallUpdateAmountForDestroyCallByMaster(const QString& id, double 
                    {});
 }
 
-void TableApi::postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted) {
+void TableApi::postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted,
+                           std::function<void()> failed) {
     if (bet.game_room.isEmpty())
         return;
     rest_.request(NextBitAPI, rest_.hostAddress(NextBitAPI.path), json::write(bet),
-                  [accepted](const auto& outcome) {
+                  [accepted, failed](const auto& outcome) {
                       if (outcome.succeeded && accepted)
                           accepted(outcome.reply);
+                      else if (!outcome.succeeded && failed)
+                          failed();
                   });
 }
 

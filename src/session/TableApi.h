@@ -47,9 +47,10 @@ public:
     NextBit makeNextBit(const QString& id, double amount, const QString& room, const QString& sign,
                         const QString& bidType, const QString& userType, const QString& roundCounter,
                         const QString& roundId) const;
-    /// A seat's own post, addressed to the host directly. Only an accepted bet calls back, and nothing is
+    /// A seat's own post, addressed to the host directly. Nothing of the answer is
     /// applied: that is the seat's business (see `UserMirror::applyWallet`).
-    void postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted);
+    void postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted,
+                     std::function<void()> failed = {});
 
     void CallSavedCards(const QString& room, const QString& card1, const QString& card2, const QString& card3,
                         const QString& combination, const QString& userType, const QString& roundCounter,

@@ -15,6 +15,7 @@ public:
 
     /// Uniform from `min` up to but excluding `max`; `min` when that range is empty.
     int Range(int min, int max);
+    int rangeInclusive(int min, int max) { return Range(min, max + 1); }
     /// Uniform from `min` to `max`.
     double Range(double min, double max);
     bool chance(double probability) { return Range(0.0, 1.0) < probability; }

@@ -15,7 +15,7 @@ struct PlayerData {
                   (int, _RandNext), (QString, _Email), (QString, _DeviceID), (QString, _DistributionId),
                   (QString, _Gender), (Hand, currentCards), (int, BlindCount), (bool, IsBot),
                   (bool, IsFinished), (double, AndarBet), (double, BaharBet), (int, AvatarPic),
-                  (QString, uploadPic), (float, _CurrentTimer), (bool, isPlayerActive), (bool, isDisconnect),
+                  (QString, uploadPic), (double, _CurrentTimer), (bool, isPlayerActive), (bool, isDisconnect),
                   (bool, isDestroyed), (bool, isPause))
 
     bool isInGame() const { return playerType == ePlayerType::PlayerStartGame; }

@@ -1,0 +1,57 @@
+#include "table/round/Betting.h"
+
+#include "table/protocol/Amounts.h"
+#include "table/round/ZeviVorudTable.h"
+
+namespace zorvik {
+
+void Betting::MoneyPlayerToTable(PlayerManager& seat, double amount, int side, int sideTotal,
+                                 const QString& reason) {
+    seat.send<rpc::GiveMoney>(amount, side, sideTotal, reason);
+    if (table_.typeTable == eTable::AndarBahar)
+        return;
+    double& pot = table_.managerInfo.totalPot;
+    pot = wholePaise(pot + amount);
+    table_.seats.sendToEach<rpc::SetTotal>(pot);
+}
+
+bool Betting::takeStakeOrPack(PlayerManager& seat, const QString& reason) {
+    table_.managerInfo.IsCurrentLocalPlayer = false;
+    const double stake = seat.playerData.currentBootPlayer;
+    if (seat.balance() >= stake) {
+        MoneyPlayerToTable(seat, stake, 0, 0, reason);
+        return true;
+    }
+    seat.send<rpc::PackPlayerByServer>();
+    table_.turns.NextPlayerStep();
+    return false;
+}
+
+void Betting::Chaal(PlayerManager& seat) {
+    const TableInfo& limits = table_.tableInfo;
+    const double stake = seat.playerData.currentBootPlayer;
+    seat.send<rpc::UpdateBootAmount>(seat.playerData.IsDoubleBoot ? capped(2 * stake, limits.chalLimit)
+                                                                  : stake);
+    if (!takeStakeOrPack(seat, "Chaal"))
+        return;
+    if (limits.potLimit == 0 || table_.managerInfo.totalPot < limits.potLimit)
+        return table_.turns.NextPlayerStep();
+    table_.showdown.runPotLimit();
+    table_.broadcast();
+}
+
+void Betting::PackPlayerFromClient() {
+    table_.managerInfo.isCheckOnWin = true;
+    table_.agenda.runIn(2, [this] { CheckOnWin(); });
+    table_.broadcast();
+}
+
+void Betting::CheckOnWin() {
+    // A computer player's pack counts when it comes back from the server, however long that takes.
+    if (const Seat holder = table_.turns.holder(); holder && holder->playerData.IsLocalPlayer)
+        PackPlayerFromClient();
+    else
+        table_.turns.NextPlayerStep();
+}
+
+} // namespace zorvik
