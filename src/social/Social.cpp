@@ -23,8 +23,19 @@ Social::Social(Platform& platform, AppManager& hub, const StaticValues& values, 
       images(platform.scheduler, platform.http, platform.log,
              DiskStorage(platform.device.persistentDataPath())),
       user(services, values, presence), navigator(chats, this), tabs(services, this), calls(services, this),
-      inbox(services, this), conversation(services, calls, this), groups(services, this),
-      settings(services, this) {
+      myProfile(services, ProfileType::My, this), anotherProfile(services, ProfileType::Another, this),
+      worldNews(services, FeedDataType::World, this), friendsNews(services, FeedDataType::Friend, this),
+      feedPreview(services, this), feedPopup(services, this), people(services, this),
+      userFriends(services, this), inbox(services, this), conversation(services, calls, this),
+      groups(services, this), settings(services, this) {
+    navigator.attach(ScreenId::MyProfile, myProfile);
+    navigator.attach(ScreenId::AnotherProfile, anotherProfile);
+    navigator.attach(ScreenId::WorldNews, worldNews);
+    navigator.attach(ScreenId::FriendsNews, friendsNews);
+    navigator.attach(ScreenId::FeedPreview, feedPreview);
+    navigator.attach(ScreenId::FeedPopup, feedPopup);
+    navigator.attach(ScreenId::People, people);
+    navigator.attach(ScreenId::UserFriends, userFriends);
     navigator.attach(ScreenId::Inbox, inbox);
     navigator.attach(ScreenId::Conversation, conversation);
     navigator.attach(ScreenId::GroupWindow, groups);

@@ -5,10 +5,13 @@
 #include "social/chat/ChatStore.h"
 #include "social/chat/MessageListLoader.h"
 #include "social/chat/MessagesDataLoader.h"
+#include "social/feed/FeedScreens.h"
 #include "social/frame/NavigationController.h"
 #include "social/frame/SocialNavigator.h"
 #include "social/frame/SocialSettingsScreen.h"
 #include "social/images/ImageService.h"
+#include "social/people/FriendsUIController.h"
+#include "social/people/UserProfileLoader.h"
 #include "social/store/FeedStore.h"
 #include "social/store/FriendStore.h"
 #include "social/store/PresenceStore.h"
@@ -50,6 +53,14 @@ public:
     ZORVIK_MEMBER(zorvik::NavigationController, tabs)
     ZORVIK_MEMBER(zorvik::CallController, calls)
 
+    ZORVIK_MEMBER(zorvik::UserProfileLoader, myProfile)
+    ZORVIK_MEMBER(zorvik::UserProfileLoader, anotherProfile)
+    ZORVIK_MEMBER(zorvik::FeedScreen, worldNews)
+    ZORVIK_MEMBER(zorvik::FeedScreen, friendsNews)
+    ZORVIK_MEMBER(zorvik::FeedPreviewController, feedPreview)
+    ZORVIK_MEMBER(zorvik::FeedPopupViewController, feedPopup)
+    ZORVIK_MEMBER(zorvik::FriendsUIController, people)
+    ZORVIK_MEMBER(zorvik::UserFriendsScreen, userFriends)
     ZORVIK_MEMBER(zorvik::InboxScreen, inbox)
     ZORVIK_MEMBER(zorvik::MessagesDataLoader, conversation)
     ZORVIK_MEMBER(zorvik::AddNewChatController, groups)

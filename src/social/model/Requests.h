@@ -79,6 +79,7 @@ struct FeedPreviewRequest {
     bool IsComplete = false;
     bool IsSuccess = false;
     QString BodyText;
+    std::function<void(bool success)> onComplete;
 };
 
 struct FeedUploadCallback {
