@@ -56,6 +56,8 @@ struct Endpoint {
     FailureReply noRecord{};
     FailureReply unreadable{};
     SuccessTest success = SuccessTest::Contains200;
+    /// A GET names no content type unless this is set.
+    bool typedGet = false;
 
     FailureReply on(RequestFault fault) const {
         switch (fault) {

@@ -11,9 +11,9 @@ RestClient::RestClient(Scheduler& scheduler, Http& http, Messages& messages, QSt
       messages_(messages) {}
 
 void RestClient::exchange(const char* verb, const QString& address, const QByteArray& body,
-                          Http::Callback done) {
+                          Http::Callback done, bool typedGet) {
     HttpRequest request{.verb = verb, .address = address, .body = body};
-    if (request.verb != "GET")
+    if (request.verb != "GET" || typedGet)
         request.headers["Content-Type"] = "application/json";
 
     Redaction redaction;

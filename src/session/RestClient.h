@@ -33,11 +33,12 @@ public:
     template <class Reply>
     void request(const Endpoint<Reply>& endpoint, const QString& address, const QByteArray& body,
                  OnOutcome<Reply> done) {
-        exchange(endpoint.verb, address, body, [=, this](const HttpResponse& response) {
+        const auto handle = [=, this](const HttpResponse& response) {
             Outcome<Reply> outcome = interpret(endpoint, response);
             if (done && endpoint.on(outcome.fault).delivered)
                 done(std::move(outcome));
-        });
+        };
+        exchange(endpoint.verb, address, body, handle, endpoint.typedGet);
     }
 
     /// `query` follows the endpoint's path; its values are already `percentEncoded`.
@@ -89,7 +90,8 @@ private:
         return {.reply = *parsed, .succeeded = endpoint.accepts(*parsed)};
     }
 
-    void exchange(const char* verb, const QString& address, const QByteArray& body, Http::Callback done);
+    void exchange(const char* verb, const QString& address, const QByteArray& body, Http::Callback done,
+                  bool typedGet = false);
     void logUnreadable();
 
     Http& http_;

@@ -17,6 +17,8 @@ DesktopDevice::DesktopDevice(Scheduler& scheduler, Dialer& dialer, const Setting
     : notices(scheduler), media(QDir(dataFolder).filePath("camera")), launcher(QDesktopServices::openUrl),
       tasks_(scheduler), inbox_(scheduler, dialer, settings.text("device/inbox_address")),
       dataFolder_(std::move(dataFolder)) {
+    connect(&sheet.shareDialog, &Panel::activeChanged, this,
+            [this] { emit focusChanged(!sheet.shareDialog.active); });
     const double readingTime = settings.integer("device/sms_delay_ms") / 1000.0;
     connect(&inbox_, &SmsInbox::received, this,
             [this, readingTime](const QString& sender, const QString& text) {

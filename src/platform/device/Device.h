@@ -68,6 +68,8 @@ signals:
     void backPressed();
     /// The application went to the background, or came back.
     void pausedChanged(bool paused);
+    /// Another app, such as the share chooser, came in front of this one, or the user came back from it.
+    void focusChanged(bool focused);
     void aboutToQuit();
     void phoneNumberPicked(const QString& number);
     void smsReceived(const QString& text);

@@ -1,0 +1,20 @@
+import QtQuick
+import Zorvik.Wallet
+import Zorvik.Ui
+
+// Every page of the wallet; each exists only while it is open.
+Item {
+    id: root
+
+    required property Wallet wallet
+
+    anchors.fill: parent
+
+    ZLazy { control: root.wallet.bonus.Panel_BonusCash; sourceComponent: BonusView { panel: root.wallet.bonus } }
+    ZLazy { control: root.wallet.refer.Panel_ReferAFriend; sourceComponent: ReferView { panel: root.wallet.refer } }
+    ZLazy { control: root.wallet.addCash.Canvas_AddCash; sourceComponent: AddCashView { page: root.wallet.addCash } }
+    ZLazy {
+        control: root.wallet.payment.ForWebViewCanvas
+        sourceComponent: PaymentView { office: root.wallet.payment }
+    }
+}

@@ -1,0 +1,139 @@
+#include "tests/wallet/WalletFixture.h"
+
+namespace zorvik::test {
+namespace {
+
+struct AddCash : WalletFixture {
+    void offer(const QList<std::tuple<QString, int, double>>& offers) {
+        values.getBannerImageDetails.clear();
+        for (const auto& [code, percent, amount] : offers)
+            values.getBannerImageDetails.append(
+                {.couponcode = code, .bonus_persent = percent, .amount = amount});
+    }
+    int apply(const QString& code) {
+        page.OnAddCashbutton(false);
+        form.bonusInputField.edit(code);
+        form.ApplyBonusCodeBtn.click();
+        return form.MyBonusIndex;
+    }
+    QString amount() const { return form.amountInputField.text; }
+};
+
+TEST_F(AddCash, OpensOnTheLastDepositOrElseOnTheLastAmountAsked) {
+    page.OnAddCashbutton(false);
+    EXPECT_EQ(amount(), "200");
+    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+    EXPECT_EQ(form.InputBoxSelection(), 2);
+    form._amountText_4.click();
+    EXPECT_EQ(amount(), "0");
+
+    page.CloseAddCash();
+    alice.preferences.SetString("MyLastDeposit", "700");
+    page.OnAddCashbutton(false);
+    EXPECT_EQ(amount(), "700");
+
+    page.CloseAddCash();
+    values.LastDeposit = 150'000;
+    page.OnAddCashbutton(false);
+    EXPECT_EQ(form._amountText_4.text(), "₹ 150,000");
+    EXPECT_EQ(form.InputBoxSelection(), 3);
+    form._amountText_2.click();
+    EXPECT_EQ(amount(), "500");
+    form._amountText_4.click();
+    EXPECT_EQ(amount(), "150000");
+}
+
+TEST_F(AddCash, BoxFourFollowsATypedAmount) {
+    values.LastDeposit = 1500;
+    page.OnAddCashbutton(false);
+    form._amountText_1.click();
+    form.EnterAmountEditDone("abc");
+    EXPECT_EQ(amount(), "1000");
+
+    form.amountInputField.edit("750");
+    form.takeCode("TRAIL25");
+    EXPECT_EQ(amount(), "750");
+    form.EnterAmountEditDone("-5");
+    EXPECT_EQ(form._amountText_4.text(), "₹ 750");
+    form.EnterAmountEditDone("abc");
+    EXPECT_EQ(amount(), "0");
+    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+}
+
+TEST_F(AddCash, ChoosesTheOfferOfHighestValue) {
+    const std::pair<QList<std::tuple<QString, int, double>>, int> cases[] = {
+        {{{"A", 50, 100}, {"B", 30, 100}, {"C", 60, 100}}, 0},
+        {{{"A", 50, 100}, {"B", 25, 100}}, 1}, // a tie goes to the later one
+        {{{"A", 150, 900}, {"B", 40, 100}, {"C", 0, 900}}, 1},
+        {{{"A", 150, 100}, {"B", -10, 100}}, 7}, // no positive value: the choice stands
+        {{}, 7}};
+    for (const auto& [offers, expected] : cases) {
+        form.MyBonusIndex = 7;
+        offer(offers);
+        page.OnAddCashbutton(false);
+        EXPECT_EQ(form.MyBonusIndex(), expected);
+    }
+}
+
+TEST_F(AddCash, ACouponPicksTheFirstOfferContainingIt) {
+    offer({{"ABC", 10, 100}, {"ABC50", 50, 100}});
+    EXPECT_EQ(apply("ABC"), 0);
+    EXPECT_EQ(apply("50"), 1);
+    EXPECT_EQ(apply("abc"), -1);
+    offer({{"ABC", 10, 100}});
+    EXPECT_EQ(apply("anything"), 0);
+    EXPECT_FALSE(form.PasteBonusCodeBtn.interactable || form.ApplyBonusCodeBtn.interactable);
+
+    form.amountInputField.edit("1005");
+    EXPECT_EQ(form.txt_ACP_deposit_amount.text(), "Deposit amount = 1005");
+    EXPECT_EQ(form.txt_ACP_bonus_amount.text(), "Additional bonus @10% = 100.5");
+    EXPECT_EQ(form.txt_ACP_total_amount.text(), "Total money in wallet to play = 1105.5");
+
+    apply("");
+    EXPECT_EQ(alice.device.lastToast(), "Please applied code before proceed!!!");
+    EXPECT_FALSE(form.AppliedBonusCode.active || form.AppliedBonusDetails.active);
+}
+
+TEST_F(AddCash, AnAppliedCouponKeepsItsBonusWhenTheOffersReload) {
+    page.OnAddCashbutton(true);
+    EXPECT_EQ(form.bonusInputField.text(), "ZORVIK50");
+    apply("CHAAL10");
+    page.RaiseOnBackButtonClick();
+    world.settle();
+    EXPECT_EQ(form.txt_ACP_bonus_amount.text(), "Additional bonus @10% = 20");
+}
+
+TEST_F(AddCash, ConfirmsOnlyAWholeAmountWithinTheLimits) {
+    const QString tooSmall = "Minimum deposit amount is RS 100";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"", "Please enter amount before proceed!!!", ""},
+        {"12.5", "Error : ", ""},
+        {"2147483648", "Error : ", ""},
+        {"1000001", "", "Maximum deposit amount is RS 1,000,000"},
+        {"-200", "", tooSmall},
+        {"99", "", tooSmall}};
+    for (const auto& [text, toast, hint] : cases) {
+        alice.device.toasts.clear();
+        page.OnAddCashbutton(false);
+        form.amountInputField.edit(text);
+        form.amountInputField.submit();
+        EXPECT_EQ(alice.device.lastToast().left(toast.isEmpty() ? -1 : toast.size()), toast) << text;
+        EXPECT_EQ(page.txtAddCashLimit.text(), hint) << text;
+        world.advance(4);
+    }
+    EXPECT_TRUE(page.txtAddCashLimit.active);
+    world.advance(1.1);
+    EXPECT_FALSE(page.txtAddCashLimit.active);
+    EXPECT_TRUE(alice.http.sentTo("/easypay/pay").empty());
+
+    for (const char* text : {"100", "1000000"}) {
+        form.amountInputField.edit(text);
+        page.ConfirmDeposit.click();
+        world.settle();
+        EXPECT_TRUE(wallet.payment._webView.active) << text;
+        wallet.payment.ClosePayment.click();
+    }
+}
+
+} // namespace
+} // namespace zorvik::test
