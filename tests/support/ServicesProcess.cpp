@@ -30,14 +30,7 @@ void ServicesProcess::start() {
         throw std::runtime_error("zorvik-services did not start");
     httpAddress = words[2];
     socketAddress = words[3];
-
-    QFile file(settingsFile());
-    file.open(QFile::WriteOnly);
-    file.write(
-        QString("[backend]\nbase_address = %1\n[rooms]\naddress = %2rooms\n[cloud]\naddress = %2cloud\n"
-                "[device]\ninbox_address = %2device\n")
-            .arg(httpAddress, socketAddress)
-            .toUtf8());
+    writeSettingsFile(settingsFile(), httpAddress, socketAddress);
 }
 
 void ServicesProcess::kill() {
@@ -50,6 +43,16 @@ Settings ServicesProcess::settings() const {
     if (const QString error = settings.loadFile(settingsFile()); !error.isEmpty())
         throw std::runtime_error(error.toStdString());
     return settings;
+}
+
+void writeSettingsFile(const QString& path, const QString& httpAddress, const QString& socketAddress) {
+    QFile file(path);
+    file.open(QFile::WriteOnly);
+    file.write(
+        QString("[backend]\nbase_address = %1\n[rooms]\naddress = %2rooms\n[cloud]\naddress = %2cloud\n"
+                "[device]\ninbox_address = %2device\n")
+            .arg(httpAddress, socketAddress)
+            .toUtf8());
 }
 
 QString programPath(const QString& name) {

@@ -34,6 +34,9 @@ private:
     QProcess process_;
 };
 
+/// Writes the settings that point an app at services on these two addresses.
+void writeSettingsFile(const QString& path, const QString& httpAddress, const QString& socketAddress);
+
 /// The path of one of the project's programs.
 QString programPath(const QString& name);
 
