@@ -9,7 +9,8 @@ Client::Client(const Platform& platform)
     : platform(platform), scenes(platform.scheduler), session(platform),
       rooms(platform.scheduler, platform.dialer, platform.settings.text("rooms/address")),
       cloud(platform.scheduler, platform.random, platform.dialer, platform.settings.text("cloud/address")),
-      hub(this->platform, session, cloud, scenes) {}
+      hub(this->platform, session, cloud, scenes),
+      social(this->platform, hub, session.values, cloud, scenes) {}
 
 Client::~Client() {
     // A scene uses the members that are destroyed before the scene manager is.

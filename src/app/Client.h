@@ -7,6 +7,7 @@
 #include "platform/ui/Observable.h"
 #include "session/PlayerSave.h"
 #include "shell/AppManager.h"
+#include "social/Social.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +33,7 @@ public:
     RoomClient rooms;
     CloudClient cloud;
     ZORVIK_MEMBER(zorvik::AppManager, hub)
+    ZORVIK_MEMBER(zorvik::Social, social)
 };
 
 } // namespace zorvik

@@ -1,6 +1,7 @@
 import QtQuick
 import Zorvik.App
 import Zorvik.Device
+import Zorvik.Social
 import Zorvik.Ui
 
 // The stage, scaled to the window. From the back: the scene, what outlives scenes, the device's own overlays.
@@ -39,6 +40,12 @@ Window {
 
             anchors.fill: parent
             focus: true
+            visible: !root.client.social.navigator.open
+        }
+
+        SocialLayer {
+            anchors.fill: parent
+            social: root.client.social
         }
 
         DeviceOverlay {
