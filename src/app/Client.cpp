@@ -1,6 +1,7 @@
 #include "app/Client.h"
 
 #include "app/Options.h"
+#include "app/TableScene.h"
 #include "platform/storage/Settings.h"
 
 namespace zorvik {
@@ -10,7 +11,9 @@ Client::Client(const Platform& platform)
       rooms(platform.scheduler, platform.dialer, platform.settings.text("rooms/address")),
       cloud(platform.scheduler, platform.random, platform.dialer, platform.settings.text("cloud/address")),
       hub(this->platform, session, cloud, scenes),
-      social(this->platform, hub, session.values, cloud, scenes) {}
+      social(this->platform, hub, session.values, cloud, scenes) {
+    scenes.define(SceneId::Table, [this] { return std::make_unique<TableScene>(*this); });
+}
 
 Client::~Client() {
     // A scene uses the members that are destroyed before the scene manager is.

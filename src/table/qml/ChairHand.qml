@@ -43,13 +43,28 @@ Item {
 
     ZBadge {
         objectName: "status"
-        x: root.own ? 102 : -width / 2
-        y: root.own ? -11 : 19
+        x: -width / 2
+        y: root.own ? 31 : 19
         visible: text !== ""
         text: root.chair.status
         iconName: text === "Seen" ? "eye" : text === "Blind" ? "eye-off" : "close"
         color: text === "Seen" ? Theme.successFill : text === "Blind" ? Theme.panel : Theme.dangerFill
         border.color: text === "Seen" ? Theme.success : text === "Blind" ? Theme.textMuted : Theme.danger
+    }
+    ZBadge {
+        objectName: "winnerBadge"
+        x: -width / 2
+        y: root.own ? 26 : 17
+        implicitHeight: 26
+        visible: root.chair.isWinner
+        scale: visible ? 1.2 : 0
+        text: "Winner"
+        iconName: "crown"
+        color: Theme.gold
+        ink: Theme.textOnGold
+        border.color: Theme.goldLight
+
+        Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
     }
     ChipTag {
         objectName: "stake"
@@ -62,7 +77,7 @@ Item {
     }
     ZButton {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 10
+        anchors.verticalCenterOffset: -4
         control: root.chair.SeeButton
         iconName: "eye"
         radius: height / 2

@@ -74,21 +74,6 @@ Item {
         border.color: Theme.info
     }
     ZBadge {
-        objectName: "winnerBadge"
-        x: -width / 2
-        y: 7
-        implicitHeight: 24
-        visible: root.chair.isWinner
-        scale: visible ? 1.1 : 0
-        text: "Winner"
-        iconName: "crown"
-        color: Theme.gold
-        ink: Theme.textOnGold
-        border.color: Theme.goldLight
-
-        Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
-    }
-    ZBadge {
         x: -root.inward * 42 - width / 2
         y: -30
         width: 28

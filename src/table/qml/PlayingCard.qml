@@ -38,7 +38,7 @@ Item {
         visible: root.dimmed || root.marked
         radius: root.width * 0.08
         antialiasing: true
-        color: root.dimmed ? "#a0101414" : "transparent"
+        color: !root.dimmed ? "transparent" : root.picture === "Back" ? "#a0101414" : "#58101414"
         border.width: root.marked ? 3 : 0
         border.color: Theme.gold
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Table
 import Zorvik.Ui
 
 // One chair, laid out on the table's canvas for its display position.
@@ -58,7 +59,7 @@ Item {
         readonly property point purse: Qt.point(root.seat.x, root.seat.y + 52)
 
         target: root.chair
-        function onChipToPot(amount, seconds) { bet.fly(amount, purse, TableSpots.pot, 0, seconds) }
-        function onChipFromPot(amount, delay, seconds) { winnings.fly(amount, TableSpots.pot, purse, delay, seconds) }
+        function onChipToPot(amount, seconds) { bet.fly(amount, purse, TableSpots.heap, 0, seconds) }
+        function onChipFromPot(amount, delay, seconds) { winnings.fly(amount, TableSpots.heap, purse, delay, seconds) }
     }
 }

@@ -18,7 +18,7 @@ Item {
             readonly property int level: index / 5
 
             x: [0, -25, 25, -49, 49][stack] + (level % 2 ? 1.5 : 0) - width / 2
-            y: -44 + [0, 3, 3, 8, 8][stack] - level * 5
+            y: -52 + [0, 3, 3, 8, 8][stack] - level * 4
             width: 30
             height: 30
             visible: index < root.chips
@@ -29,7 +29,7 @@ Item {
     Rectangle {
         anchors.centerIn: parent
         width: Math.max(140, row.width + 36)
-        height: 40
+        height: 38
         radius: height / 2
         color: Theme.night
         border.width: 1.5

@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Table
 import Zorvik.Ui
 
 // The table with its five chairs, the bars above and below it, and its panels.
@@ -73,7 +74,7 @@ Item {
         }
 
         Item { id: flights }
-        TableNotice { x: 427; y: root.andarBahar ? 86 : 272; control: root.table.hud.textGlobalInfo }
+        TableNotice { x: 427; y: root.andarBahar ? 86 : 274; control: root.table.hud.textGlobalInfo }
         TableNotice {
             x: root.andarBahar ? 540 : 427
             y: root.andarBahar ? 336 : 86
@@ -111,7 +112,14 @@ Item {
                     return parts.join("   ·   ")
                 }
             }
-            ZLabel { anchors.horizontalCenter: parent.horizontalCenter; control: root.table.hud.ShareCodeText; size: Theme.caption - 2; color: "#82968c" }
+            ZLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(Math.ceil(implicitWidth), trays.width)
+                control: root.table.hud.ShareCodeText
+                text: control.text && "Round " + control.text
+                size: Theme.caption - 2
+                color: "#82968c"
+            }
         }
 
         ActionTray { id: actions; player: root.player; currency: root.currency }

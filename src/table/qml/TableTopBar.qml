@@ -1,4 +1,5 @@
 import QtQuick
+import Zorvik.Table
 import Zorvik.Ui
 
 // The way home, the table's limits and the switches.

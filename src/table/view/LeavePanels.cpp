@@ -5,7 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/storage/Preferences.h"
 #include "session/PlayerSave.h"
-#include "table/view/Balance.h"
+#include "table/protocol/Amounts.h"
 #include "table/view/TableSounds.h"
 
 namespace zorvik {
@@ -15,7 +15,7 @@ namespace {
 constexpr auto promptShownKey = "PermanentPopUpClose";
 
 QString resultText(const LocalSave& save, eTable kind) {
-    const bool cash = showsRupees(kind);
+    const bool cash = isCashTable(kind);
     const double change = cash ? save.GetCurrentMoney() - save.GetMoneyBeforeGame()
                                : save.GetCurrentChips() - save.GetChipsBeforeGame();
     // Sums of stakes leave rounding dust, which is no win.

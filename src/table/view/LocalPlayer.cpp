@@ -4,7 +4,9 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 #include "session/PlayerSave.h"
-#include "table/view/Balance.h"
+#include "table/protocol/Amounts.h"
+#include "table/protocol/PlayerData.h"
+#include "table/protocol/TableEvents.h"
 #include "table/view/TableSounds.h"
 
 namespace zorvik {
@@ -29,7 +31,7 @@ LocalPlayer::LocalPlayer(Platform& platform, PlayerSave& session, TableSounds& s
     connect(&leave, &LeavePanels::leaving, this, &LocalPlayer::leaveRequested);
     connect(&chat, &TableChat::said, this, [this](int eventCode, const QString& text) {
         if (seat())
-            emit chatSent(eventCode, text + u';' + seat_->data()._DeviceID);
+            emit chatSent(eventCode, SignedText{text, seat_->data()._DeviceID}.join());
     });
     DeactivateAllButtons();
 }
@@ -49,7 +51,7 @@ void LocalPlayer::ActivateAllButtons(bool changeToShowButton) {
     IncreaseBet.interactable = limit == 0 || stake() < limit;
     DecreaseBet.interactable = false;
     PackButton.interactable = true;
-    if (movesBalance() && stake() > shownBalance(seat_->data(), kind_))
+    if (movesBalances(kind_) && stake() > (isCashTable(kind_) ? seat_->data().Money : seat_->data().Chips))
         OnPack();
 
     if (!hasSeen())
@@ -66,17 +68,15 @@ void LocalPlayer::DeactivateAllButtons() {
     for (Button* button : {&ShowButton, &ChaalButton, &IncreaseBet, &DecreaseBet, &PackButton})
         button->interactable = false;
     ActionBar.SetActive(false);
-    if (seat() && seat_->data().isInGame() && (hasSeen() || movesBalance()))
+    if (seat() && seat_->data().isInGame() && (hasSeen() || movesBalances(kind_)))
         TextCurrebyBoot(stake());
 }
 
 void LocalPlayer::TextCurrebyBoot(double stake) {
     // The minus button is enabled for just as long as a doubling stands, also when the stake changes under
     // it.
-    if (DecreaseBet.interactable && seat()) {
-        const double limit = seat_->GetChallLimit();
-        stake = limit > 0 ? std::min(2 * stake, limit) : 2 * stake;
-    }
+    if (DecreaseBet.interactable && seat())
+        stake = capped(2 * stake, seat_->GetChallLimit());
     ChaalButton.text = (hasSeen() ? "Chaal\n" : "Blind\n") + f2(stake);
 }
 
@@ -171,10 +171,6 @@ double LocalPlayer::stake() const {
 
 bool LocalPlayer::hasSeen() const {
     return seat() && seat_->data().IsSeenCard;
-}
-
-bool LocalPlayer::movesBalance() const {
-    return showsRupees(kind_) || kind_ == eTable::Free;
 }
 
 } // namespace zorvik

@@ -72,7 +72,6 @@ signals:
 private:
     double stake() const;
     bool hasSeen() const;
-    bool movesBalance() const;
     void offerShow();
     void answerSideShow(bool accepted);
 

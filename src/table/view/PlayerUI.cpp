@@ -5,7 +5,6 @@
 #include "platform/engine/Random.h"
 #include "platform/media/Pictures.h"
 #include "table/protocol/TableInfo.h"
-#include "table/view/Balance.h"
 #include "table/view/TableSounds.h"
 
 namespace zorvik {
@@ -159,7 +158,7 @@ void PlayerUI::ReloadUI() {
 
 void PlayerUI::RefreshCoinsValue() {
     winningsArrive_.cancel();
-    balance = player_ ? f2(shownBalance(player_->data(), kind_)) : "";
+    balance = player_ ? f2(kind_ == eTable::Free ? player_->data().Chips : player_->data().Money) : "";
     andarBet = player_ ? player_->data().AndarBet : 0;
     baharBet = player_ ? player_->data().BaharBet : 0;
 }

@@ -2,15 +2,9 @@
 
 #include "platform/engine/Log.h"
 #include "session/StaticStrings.h"
+#include "table/protocol/TableEvents.h"
 
 namespace zorvik {
-
-namespace {
-
-constexpr int quickChatEvent = 175;
-constexpr int typedChatEvent = 176;
-
-} // namespace
 
 TableChat::TableChat(Log& log, QObject* owner) : QObject(owner), log_(log) {
     ChatButton.onClick([this] { PanelChat.SetActive(!PanelChat.active); });

@@ -4,7 +4,7 @@
 #include "platform/device/Platform.h"
 #include "platform/rooms/RoomClient.h"
 #include "session/PlayerSave.h"
-#include "table/view/Balance.h"
+#include "table/protocol/Amounts.h"
 
 namespace zorvik {
 
@@ -56,7 +56,7 @@ QList<QObject*> TableView::chairObjects() const {
 }
 
 bool TableView::cash() const {
-    return showsRupees(kind_);
+    return isCashTable(kind_);
 }
 
 void TableView::OnHomeButton() {
