@@ -16,7 +16,6 @@ Item {
     ZAvatar {
         anchors.centerIn: parent
         size: root.chair.GameActive ? 66 : 50
-        opacity: root.chair.GameActive ? 1 : 0.8
         control: root.chair.avatar
         builtIn: root.chair.avatarIndex
         ring: !root.chair.GameActive || root.chair.isPacked ? Theme.line : Theme.gold

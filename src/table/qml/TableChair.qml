@@ -26,8 +26,8 @@ Item {
 
     Column {
         // These keep close to the avatar, to leave the middle to the piles.
-        x: root.seat.x + root.inward * 62 - (root.inward < 0 ? width : 0)
-        y: root.seat.y - (root.position === 2 ? 10 : 22)
+        x: root.seat.x + root.inward * 48 - (root.inward < 0 ? width : 0)
+        y: root.seat.y - (root.position === 2 ? 30 : 38)
         spacing: 4
 
         ChipTag { visible: root.chair.andarBet > 0; chip: "green"; text: "A " + root.chair.andarBet }
