@@ -37,6 +37,8 @@ endfunction()
 
 function(zorvik_compile name pch)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # With its old time stamp, moc would overlook a header that is added to an existing build.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     target_link_libraries(${name} PUBLIC zorvik_headers Qt6::Core)
     target_precompile_headers(${name} REUSE_FROM ${pch})
 endfunction()

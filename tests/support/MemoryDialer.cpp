@@ -4,12 +4,6 @@
 
 namespace zorvik::test {
 
-namespace {
-
-enum Side { ClientSide, ServiceSide };
-
-} // namespace
-
 /// What the two ends of a link share.
 struct MemoryDialer::Wire : std::enable_shared_from_this<Wire> {
     Wire(Scheduler& scheduler, MemoryDialer* dialer, QString path)
@@ -26,6 +20,8 @@ struct MemoryDialer::Wire : std::enable_shared_from_this<Wire> {
     }
 
     void send(Side to, const QByteArray& message) {
+        if (dialer && dialer->tap)
+            dialer->tap(path, to, message);
         backlog[to] += message.size();
         post(to, [to, message](Wire& wire) {
             if (!wire.carrying)
@@ -117,10 +113,10 @@ void MemoryDialer::silence() {
         wire->carrying = false;
 }
 
-void MemoryDialer::inject(const QString& path, const QByteArray& message) {
+void MemoryDialer::inject(const QString& path, const QByteArray& message, Side to) {
     for (const auto& wire : openWires())
-        if (wire->path == path && wire->ends[ClientSide])
-            wire->ends[ClientSide]->send(message);
+        if (Link* sender = wire->ends[1 - to]; sender && wire->path == path)
+            sender->send(message);
 }
 
 std::vector<std::shared_ptr<MemoryDialer::Wire>> MemoryDialer::openWires() {

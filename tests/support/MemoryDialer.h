@@ -11,6 +11,8 @@ using LinkServices = std::map<QString, standin::LinkService*>;
 /// One client's links to the stand-ins' logic under virtual time. Messages arrive later and in order.
 class MemoryDialer final : public Dialer {
 public:
+    enum Side { ClientSide, ServiceSide };
+
     MemoryDialer(Scheduler& scheduler, const LinkServices& services);
     ~MemoryDialer() override;
 
@@ -20,13 +22,15 @@ public:
     void cut();
     /// Every open link goes dead without either end being told; what is sent piles up as backlog.
     void silence();
-    /// Sends raw bytes to the service over the open links to `path`, as a hostile client would.
-    void inject(const QString& path, const QByteArray& message);
+    /// Sends raw bytes over the open links to `path`, as a hostile client or service would.
+    void inject(const QString& path, const QByteArray& message, Side to = ServiceSide);
 
     /// While false, dialling fails.
     bool reachable = true;
     /// Seconds for each message; asked anew for each.
     std::function<double()> delay = [] { return 0.01; };
+    /// Sees each message as it is sent.
+    std::function<void(const QString& path, Side to, const QByteArray& message)> tap;
 
 private:
     struct Wire;
