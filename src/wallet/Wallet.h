@@ -2,6 +2,8 @@
 
 #include "wallet/addcash/AddCashOffice.h"
 #include "wallet/addcash/AddCashPage.h"
+#include "wallet/payout/PayoutDetails.h"
+#include "wallet/payout/WithdrawPanel.h"
 #include "wallet/refer/BonusPanel.h"
 #include "wallet/refer/ReferPanel.h"
 
@@ -16,6 +18,8 @@ class Wallet : public QObject {
     ZORVIK_MEMBER(zorvik::AddCashOffice, payment)
     ZORVIK_MEMBER(zorvik::BonusPanel, bonus)
     ZORVIK_MEMBER(zorvik::ReferPanel, refer)
+    ZORVIK_MEMBER(zorvik::WithdrawPanel, withdraw)
+    ZORVIK_MEMBER(zorvik::PayoutDetails, payout)
 
 public:
     Wallet(const Platform& platform, PlayerSave& session, ViewController& view);

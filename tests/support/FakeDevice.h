@@ -62,6 +62,10 @@ public:
         mediaRequests << source;
         tasks_.after(0, [done, path = pickedPath] { done(path); });
     }
+    void pickFiles(const QStringList& mimeTypes, bool, std::function<void(QStringList)> done) override {
+        fileTypesOffered = mimeTypes;
+        tasks_.after(0, [done, paths = pickedPath.split(u'\n', Qt::SkipEmptyParts)] { done(paths); });
+    }
     void pickDate(QDate, QDate latest, std::function<void(std::optional<QDate>)> done) override {
         latestDateOffered = latest;
         tasks_.after(0, [done, date = pickedDate] { done(date); });
@@ -82,6 +86,7 @@ public:
     QStringList toasts, notifications, opened, installedPackages, requestedPermissions, hintStarts;
     QList<Share> shares;
     QList<MediaSource> mediaRequests;
+    QStringList fileTypesOffered;
     QString clipboard, smsNumber, installerError;
     QDate latestDateOffered;
     int vibrations = 0;

@@ -125,6 +125,12 @@ void DesktopDevice::pickMedia(MediaSource source, const QString& title, std::fun
     media.pick(source, title, [this, done](const QString& path) { tasks_.after(0, [=] { done(path); }); });
 }
 
+void DesktopDevice::pickFiles(const QStringList& mimeTypes, bool, std::function<void(QStringList)> done) {
+    media.pickFile(mimeTypes, [this, done](const QString& path) {
+        tasks_.after(0, [=] { done(path.isEmpty() ? QStringList() : QStringList{path}); });
+    });
+}
+
 void DesktopDevice::pickDate(QDate shown, QDate latest, std::function<void(std::optional<QDate>)> done) {
     calendar.pick(shown, latest,
                   [this, done](std::optional<QDate> date) { tasks_.after(0, [=] { done(date); }); });

@@ -55,6 +55,8 @@ public:
     bool hasPermission(const QString&) const override { return true; }
     void requestPermission(const QString& name, std::function<void(Permission)> done = {}) override;
     void pickMedia(MediaSource source, const QString& title, std::function<void(QString)> done) override;
+    void pickFiles(const QStringList& mimeTypes, bool several,
+                   std::function<void(QStringList)> done) override;
     void pickDate(QDate shown, QDate latest, std::function<void(std::optional<QDate>)> done) override;
 
     void startMobileNo(const QString& options) override;

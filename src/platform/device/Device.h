@@ -54,6 +54,10 @@ public:
 
     /// Calls back with the file's path, or with an empty text when the user backed out.
     virtual void pickMedia(MediaSource source, const QString& title, std::function<void(QString)> done) = 0;
+    /// Files of these types, as "image/*"; none when the user backed out. A device may allow just one at a
+    /// time.
+    virtual void pickFiles(const QStringList& mimeTypes, bool several,
+                           std::function<void(QStringList)> done) = 0;
     virtual void pickDate(QDate shown, QDate latest, std::function<void(std::optional<QDate>)> done) = 0;
 
     /// Starts the phone-number hint and the forwarding of SMS texts.

@@ -21,7 +21,7 @@ void DatePicker::pick(QDate shown, QDate latest, std::function<void(std::optiona
 }
 
 void DatePicker::select(QDate date) {
-    selected_ = std::min(date, latest_);
+    selected_ = std::clamp(date, QDate(earliestYear(), 1, 1), latest_);
     const QDate first = selected_.addDays(1 - selected_.day());
     const bool lastMonth = first.addMonths(1) > latest_;
     heading = QLocale::c().toString(selected_, "MMMM yyyy");
@@ -30,6 +30,7 @@ void DatePicker::select(QDate date) {
     blankDays = first.dayOfWeek() - Qt::Monday;
     daysInMonth = first.daysInMonth();
     lastChoice = lastMonth ? latest_.day() : first.daysInMonth();
+    previousMonth.interactable = first > QDate(earliestYear(), 1, 1);
     nextMonth.interactable = !lastMonth;
 }
 

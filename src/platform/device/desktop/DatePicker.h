@@ -19,6 +19,7 @@ class DatePicker : public QObject {
     ZORVIK_VALUE(QString, heading)
     ZORVIK_VALUE(int, year)
     ZORVIK_VALUE(int, day)
+    Q_PROPERTY(int earliestYear READ earliestYear CONSTANT)
     ZORVIK_VALUE(int, latestYear)
     /// The month's page: the empty cells before the 1st in a week that starts on Monday, its length, and
     /// the last day that may be chosen.
@@ -27,6 +28,8 @@ class DatePicker : public QObject {
     ZORVIK_VALUE(int, lastChoice)
 public:
     DatePicker();
+
+    static int earliestYear() { return 1970; }
 
     void pick(QDate shown, QDate latest, std::function<void(std::optional<QDate>)> done);
     void select(QDate date);

@@ -1,5 +1,6 @@
 #include "platform/device/desktop/MediaPicker.h"
 
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 namespace zorvik {
@@ -43,6 +44,14 @@ void MediaPicker::pick(MediaSource source, const QString& heading, std::function
     QDir().mkpath(captureFolder_);
     capturePath = QDir(captureFolder_).filePath(video ? "capture.mp4" : "capture.jpg");
     cameraDialog.active = true;
+}
+
+void MediaPicker::pickFile(const QStringList& mimeTypes, std::function<void(QString)> done) {
+    pick(MediaSource::File, {}, std::move(done));
+    patterns_.clear();
+    for (const QString& type : mimeTypes)
+        patterns_ += type == "image/*" ? pictures : QMimeDatabase().mimeTypeForName(type).globPatterns();
+    browse(folder_.path());
 }
 
 void MediaPicker::open(const QString& path) {

@@ -30,6 +30,7 @@ public:
     explicit MediaPicker(QString captureFolder);
 
     void pick(MediaSource source, const QString& heading, std::function<void(QString)> done);
+    void pickFile(const QStringList& mimeTypes, std::function<void(QString)> done);
     Q_INVOKABLE void open(const QString& path);
 
 private:

@@ -84,7 +84,7 @@ ZDialog {
             cellHeight: Theme.touch
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: root.picker.latestYear - 1899
+            model: root.picker.latestYear - root.picker.earliestYear + 1
             T.ScrollBar.vertical: ZScrollBar {}
 
             delegate: ZTab {
