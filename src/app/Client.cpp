@@ -1,5 +1,6 @@
 #include "app/Client.h"
 
+#include "app/LobbyScene.h"
 #include "app/Options.h"
 #include "app/TableScene.h"
 #include "platform/storage/Settings.h"
@@ -20,7 +21,12 @@ Client::~Client() {
     scenes.unload();
 }
 
-void Client::start(const Options&) {
+void Client::start(const Options& options) {
+    // Only the first visit goes on to the table that the command line names.
+    scenes.define(SceneId::Lobby, [this, table = options.table]() mutable {
+        return std::make_unique<LobbyScene>(*this, std::exchange(table, {}));
+    });
+    connect(&hub, &AppManager::loggedOut, &rooms, &RoomClient::disconnectFromService);
     hub.Start();
 }
 

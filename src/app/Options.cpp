@@ -15,6 +15,14 @@ QString rootDir(const Options& options) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/zorvik";
 }
 
+/// In the order of their numbers, from 1.
+QStringList tableKinds() {
+    QStringList names;
+    for (int kind = int(eTable::Standard); kind <= int(eTable::AndarBahar); ++kind)
+        names << tableName(eTable(kind));
+    return names;
+}
+
 } // namespace
 
 Options Options::parse(const QStringList& arguments) {
@@ -26,6 +34,7 @@ Options Options::parse(const QStringList& arguments) {
         {"data-dir", "Keep all data in DIR (default: $XDG_DATA_HOME/zorvik).", "DIR"},
         {"config", "Read settings from FILE (default: $XDG_CONFIG_HOME/zorvik/zorvik.conf).", "FILE"},
         {"start-services", "Start the local zorvik-services unless they are running."},
+        {"table", "After signing in, go straight to the lowest stake of KIND: " + tableKinds().join(", ") + ".", "KIND"},
         {"smoke", "Draw the first screen and exit."},
         {{"h", "help"}, "Show this help."},
         {"version", "Show the version."},
@@ -46,6 +55,10 @@ Options Options::parse(const QStringList& arguments) {
     options.configFile = parser.value("config");
     options.startServices = parser.isSet("start-services");
     options.smoke = parser.isSet("smoke");
+    if (parser.isSet("table"))
+        options.table = eTable(tableKinds().indexOf(parser.value("table")) + 1);
+    if (options.table == eTable::None)
+        options.error = "A table kind is one of " + tableKinds().join(", ") + ".";
     if (!QRegularExpression(R"(\A[\w-]{1,40}\z)").match(options.profile).hasMatch())
         options.error = "A profile name is 1 to 40 letters, digits, '-' or '_'.";
     return options;

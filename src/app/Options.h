@@ -1,6 +1,10 @@
 #pragma once
 
+#include "session/eTable.h"
+
 #include <QStringList>
+
+#include <optional>
 
 namespace zorvik {
 
@@ -12,6 +16,8 @@ struct Options {
     QString configFile;
     bool startServices = false;
     bool smoke = false;
+    /// The kind of table to go straight to after the sign-in.
+    std::optional<eTable> table;
 
     /// Text to print in place of running: the help or the version.
     QString answer;

@@ -1,0 +1,44 @@
+#include "app/LobbyScene.h"
+
+#include "app/Client.h"
+#include "platform/device/Device.h"
+
+namespace zorvik {
+
+LobbyScene::LobbyScene(Client& client, std::optional<eTable> directTable)
+    : Scene(client.platform.scheduler), client_(client),
+      services_{client.platform, client.session, client.hub.VIEW_CONTROLLER, client.rooms, client.scenes},
+      matchMaking(services_), menuUI(services_), wallet(client.platform, client.session, services_.screens), directTable_(directTable) {
+    connect(&client.platform.device, &Device::backPressed, this, [this] { services_.screens.ShowQuitMessage(); });
+    connectWallet();
+}
+
+void LobbyScene::connectWallet() {
+    for (Panel* page : wallet.panels())
+        menuUI.addPage(*page);
+    AddCashPage* addCash = &wallet.addCash;
+    connect(&menuUI, &MainMenuUI::addCashRequested, addCash, &AddCashPage::OnAddCashbutton);
+    connect(&matchMaking.selector, &TableSelector::cashNeeded, addCash, [addCash] { addCash->OnAddCashbutton(true); });
+    connect(&matchMaking, &MatchMaking::OnBannerListLoaded, addCash, &AddCashPage::OnBannerListLoaded);
+    connect(&menuUI.offer, &OfferPopup::chosen, addCash, [addCash](int index) { addCash->form.MyBonusIndex = index; });
+    connect(&menuUI.offer, &OfferPopup::taken, addCash, &AddCashPage::OnAddCashbuttonBonusPopUp);
+    menuUI.BonusButton.onClick([this] { wallet.bonus.open(); });
+    menuUI.ReferButton.onClick([this] { wallet.refer.open(); });
+}
+
+QUrl LobbyScene::view() const {
+    return QUrl("qrc:/qml/Zorvik/App/LobbySceneView.qml");
+}
+
+void LobbyScene::Start() {
+    matchMaking.Start();
+    menuUI.Start();
+    if (directTable_)
+        matchMaking.playWhenReady(*directTable_);
+}
+
+SoundOptions* LobbyScene::sound() const {
+    return &client_.hub.sound;
+}
+
+} // namespace zorvik

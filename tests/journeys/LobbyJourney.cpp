@@ -1,0 +1,112 @@
+#include "platform/engine/Format.h"
+#include "tests/driver/LobbySteps.h"
+
+namespace zorvik::test {
+namespace {
+
+const RoomInfo& waitForTable(App& app) {
+    app.waitUntil("the table", [&] { return app.client().scenes.activeId() == SceneId::Table; });
+    return app.client().rooms.room();
+}
+
+TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
+    ServicesProcess services;
+    App app(services);
+    reachLobby(app, "9876543210");
+    app.type("_userNameInputField", "7Al");
+    app.press(Qt::Key_Return);
+    app.waitForText("Range (4-12)");
+    app.type("_userNameInputField", "7Ali ce");
+    EXPECT_EQ(app.textOf("_userNameInputField"), "alice");
+    app.shot("lobby-name");
+    app.click("UserNameSubmit");
+    app.waitForText("Rs 250");
+    app.shot("lobby-welcome");
+    app.click("CloseWelcomeBonus");
+
+    app.waitFor("OfferPopUp");
+    app.shot("lobby-offer");
+    app.click("TakeOffer");
+    app.waitFor("Canvas_AddCash");
+    app.press(Qt::Key_Escape);
+    app.waitUntilGone("Canvas_AddCash");
+    EXPECT_EQ(app.textOf("monetPlayer"), "₹250.00");
+    EXPECT_EQ(app.textOf("Tier3"), "Play Now");
+    EXPECT_EQ(app.textOf("Tier4"), "Add Cash");
+    app.shot("lobby");
+
+    app.click("DailyRewardButton");
+    EXPECT_EQ(app.textOf("monetPlayer"), "₹" + f2(250 + app.textOf("TextReward").toInt()));
+    app.shot("lobby-reward");
+    app.click("CloseDailyReward");
+
+    app.click("FreeTab");
+    app.resize({1920, 1080});
+    app.shot("lobby-free-large");
+    app.resize({640, 360});
+    app.click("PrivateTab");
+    app.shot("lobby-private-small");
+    app.resize({1280, 720});
+
+    app.click("SettingsButton");
+    app.shot("lobby-settings");
+    app.click("ShareAppButton");
+    app.waitForText("Join me in ZeviVorud");
+    app.click("closeShare");
+    app.press(Qt::Key_Escape);
+    app.waitUntilGone("PanelSettings");
+    app.press(Qt::Key_Escape);
+    EXPECT_TRUE(app.client().hub.VIEW_CONTROLLER.QuitObject.active);
+}
+
+TEST(LobbyJourney, TheSameTierMeetsAndAnotherDoesNot) {
+    ServicesProcess services;
+    App alice(services), bobby(services), carol(services);
+    enterLobby(alice);
+    enterLobby(bobby, "9000000002", "bobby");
+    alice.click("Tier2");
+    const QString room = waitForTable(alice).name;
+    bobby.click("Tier2");
+    EXPECT_EQ(waitForTable(bobby).name, room);
+
+    enterLobby(carol, "9000000003", "carol");
+    EXPECT_EQ(carol.textOf("Tier2/PlayersOnline"), "2 Players Online");
+    carol.shot("lobby-busy");
+    carol.click("Tier1");
+    EXPECT_NE(waitForTable(carol).name, room);
+}
+
+TEST(LobbyJourney, AFriendJoinsAPrivateTableByItsCode) {
+    ServicesProcess services;
+    App alice(services, {.table = eTable::Private}), bobby(services);
+    enterLobby(bobby, "9000000002", "bobby");
+    reachLobby(alice, "9876543210");
+    alice.type("_userNameInputField", "alice");
+    alice.press(Qt::Key_Return);
+    const QString code = waitForTable(alice).name;
+
+    bobby.click("PrivateTab");
+    bobby.click("EnterCodeButton");
+    bobby.type("JoinRoomCode", code);
+    bobby.shot("lobby-code");
+    bobby.press(Qt::Key_Return);
+    EXPECT_EQ(waitForTable(bobby).name, code);
+}
+
+TEST(LobbyJourney, TheNextUserAfterALogoutSitsDownAsHerself) {
+    ServicesProcess services;
+    App app(services);
+    enterLobby(app);
+    app.click("SettingsButton");
+    app.click("LogoutButton");
+    app.client().hub.VIEW_CONTROLLER.LogoutYes.click();
+    app.waitUntilGone("PublicTab");
+
+    enterLobby(app, "9000000002", "bella");
+    app.click("Tier0");
+    waitForTable(app);
+    EXPECT_EQ(app.client().rooms.players().at(0).userId, "9000000002");
+}
+
+} // namespace
+} // namespace zorvik::test
