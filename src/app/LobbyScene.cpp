@@ -6,10 +6,13 @@
 namespace zorvik {
 
 LobbyScene::LobbyScene(Client& client, std::optional<eTable> directTable)
-    : Scene(client.platform.scheduler), client_(client),
-      services_{client.platform, client.session, client.hub.VIEW_CONTROLLER, client.rooms, client.scenes},
-      matchMaking(services_), menuUI(services_), wallet(client.platform, client.session, services_.screens), directTable_(directTable) {
-    connect(&client.platform.device, &Device::backPressed, this, [this] { services_.screens.ShowQuitMessage(); });
+    : Scene(client.platform.scheduler),
+      client_(client), services_{client.platform, client.session, client.hub.VIEW_CONTROLLER, client.rooms,
+                                 client.scenes},
+      matchMaking(services_), menuUI(services_), wallet(client.platform, client.session, services_.screens),
+      directTable_(directTable) {
+    connect(&client.platform.device, &Device::backPressed, this,
+            [this] { services_.screens.ShowQuitMessage(); });
     connectWallet();
 }
 
@@ -18,12 +21,14 @@ void LobbyScene::connectWallet() {
         menuUI.addPage(*page);
     AddCashPage* addCash = &wallet.addCash;
     connect(&menuUI, &MainMenuUI::addCashRequested, addCash, &AddCashPage::OnAddCashbutton);
-    connect(&matchMaking.selector, &TableSelector::cashNeeded, addCash, [addCash] { addCash->OnAddCashbutton(true); });
+    connect(&matchMaking.selector, &TableSelector::cashNeeded, addCash,
+            [addCash] { addCash->OnAddCashbutton(true); });
     connect(&matchMaking, &MatchMaking::OnBannerListLoaded, addCash, &AddCashPage::OnBannerListLoaded);
-    connect(&menuUI.offer, &OfferPopup::chosen, addCash, [addCash](int index) { addCash->form.MyBonusIndex = index; });
+    connect(&menuUI.offer, &OfferPopup::chosen, addCash,
+            [addCash](int index) { addCash->form.MyBonusIndex = index; });
     connect(&menuUI.offer, &OfferPopup::taken, addCash, &AddCashPage::OnAddCashbuttonBonusPopUp);
-    menuUI.BonusButton.onClick([this] { wallet.bonus.open(); });
-    menuUI.ReferButton.onClick([this] { wallet.refer.open(); });
+    menuUI.BonusButton.onClick([this] { wallet.bonus.OnBonusButton(); });
+    menuUI.ReferButton.onClick([this] { wallet.refer.OnReferAFriendButton(); });
 }
 
 QUrl LobbyScene::view() const {
