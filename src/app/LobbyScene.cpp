@@ -13,6 +13,7 @@ LobbyScene::LobbyScene(Client& client, std::optional<eTable> directTable)
       directTable_(directTable) {
     connect(&client.platform.device, &Device::backPressed, this,
             [this] { services_.screens.ShowQuitMessage(); });
+    menuUI.SocialButton.onClick([this] { client_.social.open(); });
     connectWallet();
 }
 

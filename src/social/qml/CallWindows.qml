@@ -16,13 +16,20 @@ Item {
                                      : calls.inCall.CallIsActive ? calls.inCall.Timer.text : "Answered"
     readonly property bool mute: !ringing && !calls.inCall.CallIsActive
     readonly property string muteNotice: "This call carries no sound or picture."
-    readonly property Item focused: Window.activeFocusItem
+    readonly property bool typing: Window.activeFocusItem instanceof TextInput || Window.activeFocusItem instanceof TextEdit
+    // The call took the keyboard from a text field, so the next keys are still meant for that.
+    property bool interrupted: false
 
     objectName: ringing ? "IncomingWindows" : "CallModeWindows"
+    Component.onCompleted: {
+        interrupted = upright && typing
+        if (upright)
+            forceActiveFocus()
+    }
 
     Shortcut {
         sequence: "A"
-        enabled: root.calls.ring.AnswerBtn.active && !(root.focused instanceof TextInput || root.focused instanceof TextEdit)
+        enabled: root.calls.ring.AnswerBtn.active && !root.typing && !root.interrupted
         onActivated: root.calls.ring.AnswerBtn.click()
     }
 
