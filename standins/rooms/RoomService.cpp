@@ -48,6 +48,13 @@ std::vector<RoomInfo> RoomService::rooms() const {
     return all;
 }
 
+bool RoomService::isMaster(const QString& userId) const {
+    return std::ranges::any_of(peers_, [&](const auto& entry) {
+        const Peer& peer = entry.second;
+        return peer.room && peer.room->masterActor() == peer.actor && peer.identity.userId == userId;
+    });
+}
+
 bool RoomService::receive(Peer& peer, const QByteArray& frame) {
     peer.lastHeard = scheduler().now();
     const std::vector<Request> requests = decodeRequests(frame);

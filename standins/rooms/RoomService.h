@@ -18,6 +18,8 @@ public:
 
     /// Every room with all its properties.
     std::vector<RoomInfo> rooms() const;
+    /// Whether that user is the master of a room.
+    bool isMaster(const QString& userId) const;
 
 private:
     /// A room's name within a version.

@@ -10,24 +10,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto chaal = &LocalPlayer::ChaalButton;
-constexpr auto pack = &LocalPlayer::PackButton;
-constexpr auto show = &LocalPlayer::ShowButton;
-constexpr auto plus = &LocalPlayer::IncreaseBet;
-
 class Round : public TableFixture {
 protected:
-    /// Everybody sees, and the turn holder asks the player before it. Returns the two.
-    std::pair<TableClient&, TableClient&> askSideShow() {
-        TableClient& requester = turnHolder();
-        for (TableClient* each : {&before(before(requester)), &before(requester), &requester}) {
-            each->see();
-            world.settle();
-        }
-        press(show);
-        return {requester, before(requester)};
-    }
-    QString infoLine(int index = 1) { return client(index).table->view.hud.textGlobalInfo.text; }
     static bool showsFace(TableClient& viewer, TableClient& owner) {
         return viewer.table->seats.withUserId(owner.id)->myUI->card(0).faceUp;
     }

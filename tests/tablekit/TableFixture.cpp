@@ -87,6 +87,16 @@ TableClient& TableFixture::press(Button LocalPlayer::*button) {
     return holder;
 }
 
+std::pair<TableClient&, TableClient&> TableFixture::askSideShow() {
+    TableClient& requester = turnHolder();
+    for (TableClient* each : {&before(before(requester)), &before(requester), &requester}) {
+        each->see();
+        world.settle();
+    }
+    press(show);
+    return {requester, before(requester)};
+}
+
 void TableFixture::giveHand(const QString& userId, const QString& cards) {
     for (TableClient& each : clients) {
         if (const Seat seat = each.table ? each.table->seats.withUserId(userId) : nullptr) {

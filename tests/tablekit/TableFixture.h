@@ -16,6 +16,11 @@ class TableFixture : public testing::Test {
 protected:
     explicit TableFixture(quint64 seed = 1);
 
+    static constexpr auto chaal = &LocalPlayer::ChaalButton;
+    static constexpr auto pack = &LocalPlayer::PackButton;
+    static constexpr auto show = &LocalPlayer::ShowButton;
+    static constexpr auto plus = &LocalPlayer::IncreaseBet;
+
     /// One more player goes to the table and sits down.
     TableClient& join(double rupees = 1000, const QString& name = {});
     /// Seats that many players and runs to the first turn.
@@ -31,6 +36,9 @@ protected:
     TableClient& before(TableClient& who);
     /// The turn holder presses a button of the action bar; returns who that was.
     TableClient& press(Button LocalPlayer::*button);
+    /// The turn holder and the two before it see their cards, and it asks for a side show. Returns the
+    /// requester and the receiver.
+    std::pair<TableClient&, TableClient&> askSideShow();
     /// Replaces the cards of a seat on every client.
     void giveHand(const QString& userId, const QString& cards);
     /// Runs until the pot has gone and the backend has answered.
@@ -40,6 +48,7 @@ protected:
     PlayerData& seatOf(const TableClient& who) {
         return master().table->seats.withUserId(who.id)->playerData;
     }
+    QString infoLine(int index = 1) { return client(index).table->view.hud.textGlobalInfo.text; }
     double pot() { return master().table->managerInfo.totalPot; }
     double wallet(const QString& userId) { return standin::inRupees(world.backend.balances(userId).total()); }
     /// The betting events posted for a user, as "Boot -1", "Pack", "Winner 3".

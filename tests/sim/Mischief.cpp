@@ -1,0 +1,137 @@
+#include "tests/sim/Mischief.h"
+
+#include "table/protocol/TableEvents.h"
+
+#include <limits>
+
+namespace zorvik::sim {
+namespace {
+
+template <class P, class... Values>
+roomwire::Call callOf(int viewId, Values&&... values) {
+    return {viewId, P::name, P::target, rpc::write<P>(std::forward<Values>(values)...)};
+}
+
+} // namespace
+
+Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace)
+    : random_(world.random), players_(players), tap_(tap), trace_(trace), tasks_(world.scheduler) {
+    for (Gambler& player : players_) {
+        player.stays = false;
+        slowDown(player);
+    }
+    tasks_.start(strike(random_.Range(2.0, 20.0)));
+}
+
+Mischief::~Mischief() {
+    for (Gambler& player : players_) {
+        player.stays = true;
+        player.http.intercept = {};
+        emit player.device.pausedChanged(false);
+    }
+}
+
+void Mischief::slowDown(Gambler& player) {
+    const double usual = random_.chance(0.5) ? 0.03 : 0.4;
+    player.dialer.delay = [this, usual] { return random_.Range(0.001, random_.chance(0.01) ? 2.0 : usual); };
+    player.http.delay = [this] { return random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3); };
+    if (!random_.chance(0.2))
+        return;
+    player.http.intercept = [this, &player](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!random_.chance(0.05))
+            return std::nullopt;
+        trace_.note(player.id + " fails to reach " + request.address);
+        player.wasHeard = player.wasHeard && !request.address.contains("nextbit");
+        return HttpResponse{.networkError = "Connection reset"};
+    };
+}
+
+/// The master, half of the time.
+Gambler& Mischief::pickVictim() {
+    const auto master =
+        std::ranges::find_if(players_, [](const Gambler& each) { return each.rooms.isMaster(); });
+    const bool takesMaster = random_.chance(0.5) && master != players_.end();
+    return takesMaster ? *master : players_[random_.Range(0, int(players_.size()))];
+}
+
+Routine Mischief::strike(double meanSeconds) {
+    for (;;) {
+        // Faults come in bursts, so that they also meet each other.
+        co_await seconds(random_.Range(0.0, random_.chance(0.25) ? 0.3 : 2 * meanSeconds));
+        Gambler& victim = pickVictim();
+        const int fault = random_.Range(0, 100);
+        if (!victim.table)
+            continue;
+        if (fault < 40) {
+            pause(victim);
+        } else if (fault < 50) {
+            victim.leave();
+        } else if (fault < 60) {
+            const bool unnoticed = fault < 54;
+            trace_.note(victim.id + (unnoticed ? " is cut off unawares" : " loses its connection"));
+            victim.wasHeard = false;
+            unnoticed ? victim.dialer.silence() : victim.dialer.cut();
+        } else {
+            cheat(players_.back());
+        }
+    }
+}
+
+void Mischief::pause(Gambler& player) {
+    emit player.device.pausedChanged(true);
+    tasks_.after(random_.Range(0.0, 6.0), [&player] { emit player.device.pausedChanged(false); });
+}
+
+void Mischief::cheat(Gambler& player) {
+    const Seat own = player.seat();
+    if (!own)
+        return;
+    if (player.holdsTurn()) {
+        player.controls().ChaalButton.click();
+        own->send<rpc::ChaalPlayer>();
+        own->send<rpc::PackPlayer>();
+        own->OnPlayerSeenCard();
+        return;
+    }
+    for (const Seat& seat : player.table->seats.players())
+        tap_.forge(player.id, forgeryOn(seat->viewId, player));
+}
+
+/// What only the master or another seat's owner may send, or what nobody may.
+roomwire::Request Mischief::forgeryOn(int viewId, const Gambler& forger) {
+    using namespace rpc;
+    const Seat own = forger.seat();
+    const PlayerData& record = own->playerData;
+    ManagerInfo state = forger.table->managerInfo;
+    state.totalPot += 1000;
+    std::vector<roomwire::Request> forgeries{
+        callOf<WinHand>(viewId, 500.0),
+        callOf<GiveMoney>(viewId, 3.0, 0, 0, "Boot"),
+        callOf<StartStep>(viewId, 1.0),
+        callOf<SetNewCards>(viewId, makeCard(eCardSuit::Spade, aceRank), 2),
+        callOf<SetInGame>(viewId),
+        callOf<ClearFromGame>(viewId),
+        callOf<PackPlayerByServer>(viewId),
+        callOf<ShowCardForAll>(viewId),
+        callOf<EndAndarBaharGame>(viewId, 1),
+        callOf<SyncRoom>(tableView, state),
+        callOf<InitPLayerInManager>(viewId, record),
+        callOf<AcceptSideShowOnlyMaster>(viewId),
+        callOf<ProceedCallSideShowOnServer>(viewId),
+        callOf<UpdateBootAmount>(viewId, std::numeric_limits<double>::quiet_NaN()),
+        callOf<UpdateBootAmount>(viewId, 1e9),
+        callOf<FinishedTurn>(viewId, 1, -50, 0, 0),
+        roomwire::Call{viewId, OnlySetPLayerDataInManager::name, RpcTarget::All, {QString("{\"Money\":")}},
+        roomwire::Call{viewId, ChaalPlayer::name, RpcTarget::All, {7}},
+        roomwire::Call{viewId, "TipMoney", RpcTarget::AllBuffered, {}},
+        roomwire::Raise{destroyNoticeEvent, "x;" + state._IsCurrentMobileNumber, true}};
+    if (viewId != own->viewId) {
+        forgeries.insert(forgeries.end(),
+                         {callOf<ChaalPlayer>(viewId), callOf<PackPlayer>(viewId), callOf<Disconnect>(viewId),
+                          callOf<CallSideShow>(viewId), callOf<SetSeenCardTrue>(viewId),
+                          callOf<OnlySetPLayerDataInManager>(viewId, record)});
+    }
+    return forgeries[random_.Range(0, int(forgeries.size()))];
+}
+
+} // namespace zorvik::sim

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tests/sim/Gambler.h"
+#include "tests/sim/WireTap.h"
+
+namespace zorvik::sim {
+
+/// Everything that goes wrong around a table: delays, failed requests, drops, pauses and a cheat.
+/// The faults last as long as this object.
+class Mischief {
+public:
+    Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace);
+    ~Mischief();
+
+private:
+    Routine strike(double meanSeconds);
+    void slowDown(Gambler& player);
+    Gambler& pickVictim();
+    void pause(Gambler& player);
+    void cheat(Gambler& player);
+    roomwire::Request forgeryOn(int viewId, const Gambler& forger);
+
+    Random& random_;
+    std::deque<Gambler>& players_;
+    WireTap& tap_;
+    Trace& trace_;
+    Component tasks_;
+};
+
+} // namespace zorvik::sim

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/rooms/RoomWire.h"
+#include "session/eTable.h"
+#include "table/protocol/Procedures.h"
+#include "tests/sim/Trace.h"
+
+#include <QSet>
+
+namespace zorvik::sim {
+
+/// A stake (negative) or a win that the room has passed on, in paise.
+struct Movement {
+    QString userId;
+    QString roundId;
+    qint64 amount = 0;
+    bool operator<(const Movement& other) const {
+        return std::tie(userId, roundId, amount) < std::tie(other.userId, other.roundId, other.amount);
+    }
+};
+
+/// Judges the game from the room service's side: it sees the messages that arrive there, in their order,
+/// and none of the clients' state.
+class Referee {
+public:
+    Referee(eTable kind, Trace& trace) : kind_(kind), trace_(trace) {}
+
+    void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame);
+    /// `crashed`: its connection ended without a goodbye.
+    void departed(const QString& userId, bool crashed);
+
+    void roomClosed();
+
+    bool holdsTurn(int viewId) const { return hand_.turn == viewId; }
+
+    int hands = 0;
+    int masterChanges = 0;
+    std::vector<Movement> movements;
+    /// By round id: the pots that nobody was left to win, and the masters who had to report them.
+    struct LostPot {
+        qint64 amount;
+        QString master;
+    };
+    std::map<QString, LostPot> lostPots;
+
+private:
+    struct Chair {
+        QString userId;
+        QString name;
+        bool isPerson = false;
+        bool gone = false;
+    };
+    struct RunningHand {
+        qint64 pot = 0;
+        QSet<int> players;
+        /// Asked to pack or was packed; a forged request puts a seat here without packing it.
+        QSet<int> mayBeOut;
+        QSet<int> packedByMaster;
+        QSet<int> shown;
+        QList<int> comparing;
+        std::map<int, Hand> cards;
+        QList<CardData> andarBaharCards;
+        int matchedSide = 0;
+        int turn = 0;
+        bool turnPaid = false;
+    };
+
+    void fromAnyone(const QString& sender, bool isMaster, const RoomCall& call);
+    void fromMaster(const RoomCall& call);
+    void followAndarBahar(const RoomCall& call);
+    void stake(int seat, qint64 amount, bool isBoot);
+    void turnGiven(int seat);
+    void packedByMaster(int seat);
+    void won(int seat, qint64 pot);
+    void stateSent(const ManagerInfo& state);
+    void requireDistinct(QList<CardData> cards);
+    bool isOut(int seat) const;
+    bool beats(int seat, int other) const;
+    bool anyPersonSeated() const;
+
+    const eTable kind_;
+    Trace& trace_;
+    std::map<int, Chair> chairs_;
+    RunningHand hand_;
+    QString roundId_;
+    QSet<QString> settledRounds_;
+    QString master_;
+    /// Somebody crashed since the last sign of a working master.
+    bool crashPending_ = false;
+};
+
+} // namespace zorvik::sim

@@ -1,0 +1,65 @@
+// Plays hands at simulated tables and checks the rules of the game and of its money; see
+// docs/table-protocol.md.
+
+#include "tests/sim/Episode.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+using namespace zorvik;
+
+namespace {
+
+void report(QTextStream& out, const sim::Episode& episode, quint64 seed, bool faults) {
+    const TableChoice& table = episode.choice;
+    out << episode.trace.recent.join('\n') << '\n'
+        << tableName(table.currentTable) << " table, boot " << table.bootAmount << ", chaal limit "
+        << table.chalLimit << ", pot limit " << table.potLimit << '\n'
+        << "violation: " << episode.trace.violations.first() << '\n'
+        << "replay: zorvik-sim --seed " << seed << " --hands 1" << (faults ? " --faults" : "") << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({{"seed", "Decides everything that happens.", "N", "1"},
+                       {"hands", "Play at least this many hands.", "N", "100"},
+                       {"faults", "Add delays, failed requests, departures, drops, pauses and a cheat."}});
+    parser.process(application);
+    bool seedIsValid = false;
+    quint64 seed = parser.value("seed").toULongLong(&seedIsValid);
+    const int wanted = parser.value("hands").toInt();
+    const bool faults = parser.isSet("faults");
+    if (!seedIsValid || wanted < 1)
+        parser.showHelp(2);
+
+    QTextStream out(stdout);
+    QElapsedTimer wall;
+    wall.start();
+    int hands = 0, masterChanges = 0, violations = 0;
+    double simulated = 0;
+    // Each table has a seed of its own, so a failure replays without the tables before it.
+    for (; hands < wanted && violations == 0; seed = SeededRandom(seed).bits()) {
+        sim::Episode episode(seed, faults);
+        episode.run();
+        hands += episode.referee.hands;
+        masterChanges += episode.referee.masterChanges;
+        simulated += episode.world.scheduler.now();
+        violations = int(episode.trace.violations.size());
+        if (violations > 0)
+            report(out, episode, seed, faults);
+    }
+    out << QString(R"({"hands":%1,"violations":%2,"master_changes":%3,"simulated_s":%4,"wall_s":%5})")
+               .arg(hands)
+               .arg(violations)
+               .arg(masterChanges)
+               .arg(simulated, 0, 'f', 0)
+               .arg(double(wall.elapsed()) / 1000, 0, 'f', 2)
+        << Qt::endl;
+    return violations == 0 ? 0 : 1;
+}

@@ -1,0 +1,225 @@
+#include "tests/tablekit/TableFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace zorvik::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Departures : public TableFixture {
+protected:
+    /// The "Winner" and "Worst_" posts of everybody.
+    QStringList payouts() {
+        QStringList all;
+        for (const TableClient& each : clients)
+            all += posts(each.id).filter(QRegularExpression("^(Winner|Worst_)"));
+        return all;
+    }
+};
+
+enum class Loss { Pause, Leave, Crash };
+
+/// Client 0 is the master. It packs early, so that losing it leaves the hand to the others.
+class MasterLost : public Departures, public testing::WithParamInterface<Loss> {
+protected:
+    void startWithoutMaster(int players) {
+        startHand(players);
+        playUntilTurnOf(client(0));
+        press(pack);
+    }
+    void loseMaster() {
+        switch (GetParam()) {
+        case Loss::Pause: emit client(0).device.pausedChanged(true); break;
+        case Loss::Leave: client(0).leave(); break;
+        case Loss::Crash: client(0).dialer.cut(); break;
+        }
+        world.advance(0.2);
+        ASSERT_EQ(&master(), &client(1));
+    }
+    void expectPaidOnce(const TableClient& winner, double stakes) {
+        finishHand();
+        EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
+        EXPECT_THAT(posts(winner.id), Contains(payouts().value(0)));
+        expectAgreement();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, MasterLost, testing::Values(Loss::Pause, Loss::Leave, Loss::Crash));
+
+TEST_P(MasterLost, DuringTheDealNoBootIsTakenAgainAndNeitherABrokeSeatNorANewcomerGetsInTheWay) {
+    choice = tableOf(eTable::Standard, 1, 128, 0);
+    join();
+    TableClient& nowBroke = join(2);
+    join();
+    ASSERT_TRUE(world.runUntil([&] { return nowBroke.seat()->playerData.hasHand(); }));
+    const Hand held = nowBroke.seat()->playerData.currentCards;
+    loseMaster();
+    TableClient& newcomer = join();
+    turnHolder();
+
+    EXPECT_EQ(pot(), 3);
+    EXPECT_THAT(posts(client(2).id), ElementsAre("Boot -1"));
+    EXPECT_TRUE(std::ranges::equal(seatOf(nowBroke).currentCards, held, isSameDrawnCard));
+    EXPECT_FALSE(seatOf(newcomer).isInGame());
+    expectAgreement();
+}
+
+TEST_P(MasterLost, AChaalThatCrossesTheChangeIsPaidOnceAndTheTurnMovesOnByOne) {
+    startWithoutMaster(4);
+    TableClient& holder = turnHolder();
+    const double stakes = pot();
+    holder.controls().ChaalButton.click();
+    loseMaster();
+    EXPECT_EQ(&before(turnHolder()), &holder);
+    EXPECT_EQ(pot(), stakes + 1);
+    expectAgreement();
+}
+
+TEST_P(MasterLost, ARunningTurnKeepsItsHolderAndItsDeadline) {
+    startWithoutMaster(3);
+    TableClient& holder = turnHolder();
+    world.advance(20);
+    loseMaster();
+    EXPECT_TRUE(holder.holdsTurn());
+    world.advance(7);
+    EXPECT_TRUE(seatOf(holder).IsPacked);
+}
+
+TEST_P(MasterLost, AShowIsFinished) {
+    startWithoutMaster(3);
+    TableClient& requester = turnHolder();
+    giveHand(requester.id, "Ac Ad Ah");
+    press(show);
+    const double stakes = pot();
+    loseMaster();
+    expectPaidOnce(requester, stakes);
+}
+
+TEST_P(MasterLost, APotLimitShowdownIsFinished) {
+    choice = tableOf(eTable::Standard, 1, 128, 8);
+    startWithoutMaster(4);
+    giveHand(client(3).id, "Ac Ad Ah");
+    while (pot() < 8)
+        press(chaal);
+    world.advance(1.5);
+    loseMaster();
+    expectPaidOnce(client(3), 8);
+}
+
+TEST_P(MasterLost, TheCheckAfterTheLastPackStillPays) {
+    startWithoutMaster(3);
+    TableClient& winner = before(turnHolder());
+    const double stakes = pot();
+    press(pack);
+    loseMaster();
+    expectPaidOnce(winner, stakes);
+}
+
+TEST_P(MasterLost, AnOpenSideShowIsDeclined) {
+    startWithoutMaster(4);
+    const auto [requester, receiver] = askSideShow();
+    loseMaster();
+    EXPECT_EQ(infoLine(), seatOf(receiver).NamePlayer + " rejected side show");
+    EXPECT_FALSE(receiver.controls().PanelAcceptSideShow.active);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    expectAgreement();
+}
+
+TEST_P(MasterLost, AnAcceptedSideShowIsDecided) {
+    startWithoutMaster(4);
+    const auto [requester, receiver] = askSideShow();
+    giveHand(requester.id, "Ac Ad Ah");
+    receiver.controls().AcceptSide.click();
+    world.settle();
+    loseMaster();
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_TRUE(seatOf(receiver).IsPacked);
+    expectAgreement();
+}
+
+TEST_P(MasterLost, TheCountdownGoesOnFromWhereItWas) {
+    startWithoutMaster(3);
+    press(pack);
+    ASSERT_TRUE(world.runUntil([this] { return client(1).table->managerInfo.isNextGameTimerValue == 4; }));
+    loseMaster();
+    world.advance(6);
+    EXPECT_EQ(infoLine(), "Next Game starts in 4 sec");
+    turnHolder();
+    EXPECT_EQ(posts(client(2).id).count("Boot -1"), 2);
+}
+
+TEST_F(Departures, AMasterThatIsCutOffUnawaresCannotPayItselfThePot) {
+    startHand(2);
+    giveHand(client(0).id, "Ac Ad Ah");
+    playUntilTurnOf(client(0));
+    const double stakes = pot();
+    client(0).dialer.silence();
+    client(0).controls().ShowButton.click();
+    world.advance(15);
+    EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
+    EXPECT_EQ(wallet(client(0).id) + wallet(client(1).id), 2000);
+    EXPECT_GT(wallet(client(1).id), 1000);
+    EXPECT_EQ(client(0).table, nullptr);
+}
+
+TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
+    startHand(4);
+    playUntilTurnOf(client(2));
+    TableClient& predecessor = before(client(2));
+    client(2).dialer.cut();
+    world.settle();
+    EXPECT_EQ(&before(turnHolder()), &predecessor);
+    EXPECT_EQ(posts(client(2).id).count("Destroy"), 1);
+    EXPECT_THAT(client(1).device.toasts, Contains("player2 has left the room "));
+    EXPECT_EQ(client(0).http.sentTo("geterror").size(), 1u);
+    expectAgreement();
+}
+
+TEST_F(Departures, ASideShowIsDeclinedWhenItsReceiverLeaves) {
+    startHand(4);
+    const auto [requester, receiver] = askSideShow();
+    receiver.leave();
+    world.settle();
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    expectAgreement();
+}
+
+TEST_F(Departures, APotThatNobodyIsLeftToWinIsReportedOnce) {
+    startHand(2);
+    playUntilTurnOf(client(0));
+    const double stakes = pot();
+    press(pack);
+    client(1).leave();
+    world.advance(20);
+    EXPECT_THAT(payouts(), ElementsAre("Worst_" + QString::number(stakes)));
+    EXPECT_EQ(pot(), 0);
+}
+
+TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
+    join();
+    emit client(0).device.pausedChanged(true);
+    world.advance(3);
+    EXPECT_FALSE(world.rooms.rooms().at(0).isOpen);
+    emit client(0).device.pausedChanged(false);
+    world.settle();
+    EXPECT_TRUE(world.rooms.rooms().at(0).isOpen);
+}
+
+TEST_F(Departures, ANewcomerLearnsAPackThatCrossedItsSeating) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    TableClient& newcomer = clients.emplace_back(world, Account{"9000000003", "player3"});
+    newcomer.goToTable(choice);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.table != nullptr; }));
+    world.advance(0.005);
+    client(1).see();
+    client(1).controls().PackButton.click();
+    world.settle();
+    ASSERT_TRUE(newcomer.seat());
+    expectAgreement();
+}
+
+} // namespace
+} // namespace zorvik::test

@@ -1,0 +1,140 @@
+#include "platform/engine/Json.h"
+#include "table/protocol/TableEvents.h"
+#include "tests/tablekit/TableFixture.h"
+
+#include <limits>
+
+namespace zorvik::test {
+namespace {
+
+TEST(TableWire, RecordsAndSeatValuesKeepTheirForm) {
+    EXPECT_EQ(json::write(asJoker(makeCard(eCardSuit::Hearts, 7))),
+              R"({"suitCard":5,"rankCard":15,"isClose":true,"originalRankCard":7,"originalSuitCard":3})");
+    EXPECT_EQ(json::toValue(PlayerData{}).toObject().size(), 33);
+    EXPECT_EQ(json::toValue(ManagerInfo{}).toObject().size(), 43);
+
+    const RoomValues values{
+        QString("mobile"), 1.5,          2.5, QString("name"),    3.5,  QString("mail"), true, QString("id"),
+        QString("code"),   QString("F"), 4,   QString("picture"), false};
+    const auto player = rpc::fromInstantiationValues(values);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(
+        std::tuple(player->Money, player->Chips, player->_DeviceID, player->_DistributionId, player->IsBot),
+        std::tuple(1.5, 2.5, "id", "code", true));
+    EXPECT_TRUE(rpc::instantiationValues(*player) == values);
+}
+
+/// Client 1 holds the turn at a table of three.
+class TableTrust : public TableFixture {
+protected:
+    TableTrust() {
+        startHand(3);
+        playUntilTurnOf(client(1));
+        world.settle();
+    }
+    int viewOf(int index) { return client(index).seat()->viewId; }
+
+    QByteArray everything() {
+        QByteArray state;
+        for (TableClient& each : clients) {
+            state += QByteArray::number(each.table->managerInfo.totalPot);
+            for (const Seat& seat : each.table->seats.players()) {
+                PlayerData data = seat->playerData;
+                data._CurrentTimer = 0;
+                state += json::write(data);
+            }
+        }
+        return state;
+    }
+    void expectIgnored(int sender, int viewId, const char* name, RoomValues arguments = {}) {
+        const QByteArray before = everything();
+        client(sender).rooms.call(viewId, name, RpcTarget::All, std::move(arguments));
+        world.advance(0.1);
+        EXPECT_TRUE(everything() == before) << name;
+    }
+};
+
+TEST_F(TableTrust, OnlyTheMasterDecidesAndOnlyTheOwnerMovesAndOnlyInTurn) {
+    ManagerInfo richer = client(2).table->managerInfo;
+    richer.totalPot = 999;
+    expectIgnored(2, rpc::tableView, "SyncRoom", {rpc::encode(richer)});
+    expectIgnored(2, viewOf(2), "WinHand", {3.0});
+    expectIgnored(2, viewOf(2), "StartStep", {1.0});
+    expectIgnored(2, viewOf(2), "SetNewCards", {rpc::encode(makeCard(eCardSuit::Spade, 14)), 0});
+    expectIgnored(2, viewOf(1), "GiveMoney", {5.0, 0, 0, QString("Chaal")});
+    expectIgnored(2, viewOf(1), "ClearFromGame");
+    expectIgnored(2, viewOf(1), "Disconnect");
+    expectIgnored(0, viewOf(1), "ChaalPlayer");
+    for (const char* move : {"ChaalPlayer", "PackPlayer", "IncreaseBet", "CallSideShow"}) {
+        expectIgnored(2, viewOf(1), move);
+        expectIgnored(2, viewOf(2), move);
+    }
+    for (const char* half :
+         {"ProceedCallSideShowOnServer", "AcceptSideShowOnlyMaster", "DeclineSideShowOnlyMaster"})
+        expectIgnored(1, viewOf(1), half);
+    expectIgnored(1, viewOf(1), "UpdateBootAmount", {100.0});
+}
+
+TEST_F(TableTrust, MalformedCallsAreDroppedEvenFromTheMaster) {
+    const RoomValue ace = rpc::encode(makeCard(eCardSuit::Spade, 14));
+    const std::pair<const char*, RoomValues> calls[] = {
+        {"SetNewCards", {ace, 3}},
+        {"SetNewCards", {ace, -1}},
+        {"SetNewCards", {rpc::encode(makeCard(eCardSuit::Spade, 16)), 0}},
+        {"SetNewCards", {QString("{\"suitCard\":"), 0}},
+        {"GiveMoney", {-5.0, 0, 0, QString("Chaal")}},
+        {"GiveMoney", {5, 0, 0, QString("Chaal")}},
+        {"WinHand", {std::numeric_limits<double>::infinity()}},
+        {"StartStep", {std::numeric_limits<double>::quiet_NaN()}},
+        {"StartStep", {}},
+        {"OnlySetPLayerDataInManager", {QString(R"({"Money":5,"currentCards":[]})")}},
+        {"InitUI", {QString("Sofa"), rpc::encode(seatOf(client(0)))}},
+        {"TipMoney", {}}};
+    for (const auto& [name, arguments] : calls)
+        expectIgnored(0, viewOf(0), name, arguments);
+    expectIgnored(0, rpc::tableView, "SyncRoom", {QString(R"({"totalPot":-1})")});
+    expectIgnored(0, 77, "WinHand", {3.0});
+}
+
+TEST_F(TableTrust, ARepeatedChaalIsPaidOnce) {
+    const double stakes = pot();
+    for (int press = 0; press < 3; ++press)
+        client(1).seat()->send<rpc::ChaalPlayer>();
+    world.settle();
+    EXPECT_EQ(pot(), stakes + 1);
+    expectAgreement();
+}
+
+TEST_F(TableTrust, HalfARequestDoesNotStallTheTable) {
+    client(1).seat()->send<rpc::CallSideShow>();
+    world.advance(1.5);
+    TableClient& receiver = before(client(1));
+    ASSERT_TRUE(receiver.controls().PanelAcceptSideShow.active);
+    receiver.seat()->send<rpc::AcceptSideShow>();
+    EXPECT_EQ(&before(turnHolder()), &client(1));
+}
+
+TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
+    const auto bubbleOf = [this](int index) -> Label& {
+        return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;
+    };
+    client(2).rooms.raiseEvent(typedChatEvent, "I cheat;" + client(1).id, true);
+    client(2).rooms.raiseEvent(destroyNoticeEvent, "player1;" + client(1).id, true);
+    client(2).controls().chat.SendMessageEvent("well; well");
+    world.settle();
+    EXPECT_FALSE(bubbleOf(1).active);
+    EXPECT_EQ(bubbleOf(2).text(), "well; well");
+    EXPECT_FALSE(posts(client(1).id).contains("Destroy"));
+}
+
+TEST_F(TableTrust, NobodyGetsAChairUnderAnotherUserId) {
+    TableClient& impostor = clients.emplace_back(world, Account{"9000000003", "player3"});
+    impostor.session.save.SaveUserId("9000000007");
+    impostor.goToTable(choice);
+    world.advance(6);
+    EXPECT_EQ(master().table->seats.count(), 3);
+    EXPECT_EQ(impostor.table, nullptr);
+}
+
+} // namespace
+} // namespace zorvik::test
