@@ -10,11 +10,13 @@ LobbyScene::LobbyScene(Client& client, std::optional<eTable> directTable)
       client_(client), services_{client.platform, client.session, client.hub.VIEW_CONTROLLER, client.rooms,
                                  client.scenes},
       matchMaking(services_), menuUI(services_), wallet(client.platform, client.session, services_.screens),
-      directTable_(directTable) {
+      account(client.platform, client.session, services_.screens), directTable_(directTable) {
     connect(&client.platform.device, &Device::backPressed, this,
             [this] { services_.screens.ShowQuitMessage(); });
     menuUI.SocialButton.onClick([this] { client_.social.open(); });
     connectWallet();
+    connectAccount();
+    connectPayouts();
 }
 
 void LobbyScene::connectWallet() {
@@ -30,6 +32,26 @@ void LobbyScene::connectWallet() {
     connect(&menuUI.offer, &OfferPopup::taken, addCash, &AddCashPage::OnAddCashbuttonBonusPopUp);
     menuUI.BonusButton.onClick([this] { wallet.bonus.OnBonusButton(); });
     menuUI.ReferButton.onClick([this] { wallet.refer.OnReferAFriendButton(); });
+}
+
+void LobbyScene::connectAccount() {
+    menuUI.addPage(account.pages.Panel_MyAccount);
+    menuUI.myAccountBtn.onClick([this] { account.onMyAccountBtn(); });
+    connect(&account, &MyAccount::bankTabOpened, &wallet.payout, &PayoutDetails::onClickBankDetails);
+}
+
+void LobbyScene::connectPayouts() {
+    WithdrawPanel* withdraw = &wallet.withdraw;
+    connect(&menuUI, &MainMenuUI::withdrawRequested, withdraw, &WithdrawPanel::onWithdrawButton);
+    connect(withdraw, &WithdrawPanel::finished, &menuUI, &MainMenuUI::OnLobbyPage);
+    connect(withdraw, &WithdrawPanel::editRequested, this, [this](PayoutMethod method) {
+        wallet.payout.methods.select(method);
+        account.open(AccountPages::Bank);
+    });
+    connect(&wallet.payout, &PayoutDetails::RedirectToWithdrawNow, this, [this] {
+        menuUI.OnLobbyPage();
+        wallet.withdraw.onWithdrawButton();
+    });
 }
 
 QUrl LobbyScene::view() const {

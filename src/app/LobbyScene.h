@@ -2,6 +2,7 @@
 
 #include "lobby/MainMenuUI.h"
 #include "lobby/MatchMaking.h"
+#include "lobby/account/MyAccount.h"
 #include "platform/engine/Scenes.h"
 #include "shell/scripts/SoundOptions.h"
 #include "wallet/Wallet.h"
@@ -23,6 +24,7 @@ class LobbyScene : public Scene {
     ZORVIK_MEMBER(zorvik::MatchMaking, matchMaking)
     ZORVIK_MEMBER(zorvik::MainMenuUI, menuUI)
     ZORVIK_MEMBER(zorvik::Wallet, wallet)
+    ZORVIK_MEMBER(zorvik::MyAccount, account)
 
 public:
     /// With `directTable`, it goes on to a table of that kind as soon as it can.
@@ -34,6 +36,8 @@ public:
 
 private:
     void connectWallet();
+    void connectAccount();
+    void connectPayouts();
 
     std::optional<eTable> directTable_;
 };

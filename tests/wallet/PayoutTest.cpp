@@ -1,23 +1,25 @@
-#include "shell/AppSettings.h"
-#include "shell/ViewController.h"
-#include "tests/support/Player.h"
-#include "wallet/payout/PayoutDetails.h"
-#include "wallet/payout/WithdrawPanel.h"
+#include "tests/wallet/WalletFixture.h"
 
 namespace zorvik::test {
 namespace {
 
 using standin::rupees;
 
-struct PayoutFixture : testing::Test {
-    /// Closes any popup, presses, and returns what the user is told: the toast, or else the popup.
+struct PayoutFixture : WalletFixture {
+    PayoutFixture() {
+        world.backend.fund(values.UserId, {.winnings = rupees(500)});
+        alice.session.wallet.RefreshCoins();
+        world.settle();
+    }
+
+    /// Closes any popup, presses, and returns what the user is told: the toast, or else the window.
     QString press(Button& button) {
         alice.device.toasts.clear();
-        if (button.parent() != &popup)
-            views.HidePopupMessage();
+        if (button.parent() != &window)
+            view.HidePopupMessage();
         button.click();
         world.settle();
-        return alice.device.toasts.isEmpty() ? popup.shownMessage() : alice.device.lastToast();
+        return alice.device.toasts.isEmpty() ? popup() : alice.device.lastToast();
     }
 
     template <class Record>
@@ -25,12 +27,7 @@ struct PayoutFixture : testing::Test {
         return *json::read<Record>(alice.http.sent.back().body);
     }
 
-    World world;
-    Player alice{world, {.wallet = {.deposit = rupees(10), .winnings = rupees(500)}}};
-    StaticValues& values = alice.session.values;
-    AppSettings settings;
-    ViewController views{alice.device, alice.log, values, settings};
-    PopupController& popup = views.PopupObject;
+    PopupController& window = view.PopupObject;
 };
 
 struct BankTab : PayoutFixture {
@@ -42,7 +39,7 @@ struct BankTab : PayoutFixture {
         return press(form.submit);
     }
 
-    PayoutDetails tab{world.scheduler, alice.session, views};
+    PayoutDetails& tab = wallet.payout;
 };
 
 TEST_F(BankTab, TheChecksComplainInOrderAndSendNothing) {
@@ -65,7 +62,7 @@ TEST_F(BankTab, TheChecksComplainInOrderAndSendNothing) {
     for (const auto& each : cases)
         EXPECT_EQ(submit(each.form, each.number, each.again, each.ifsc), each.complaint);
     EXPECT_TRUE(alice.http.sentTo("backaccount").empty());
-    EXPECT_FALSE(views.isLoading());
+    EXPECT_FALSE(view.isLoading());
 }
 
 TEST_F(BankTab, DetailsAreSavedOnceAndThenChangedByRequest) {
@@ -82,13 +79,13 @@ TEST_F(BankTab, DetailsAreSavedOnceAndThenChangedByRequest) {
         EXPECT_EQ(submit(section.first, number, number, "TEST0A01234"), "Your details are saved.");
         EXPECT_EQ(lastSent<ServerBankDetailsRequest>().back_name, bankName);
         EXPECT_FALSE(section.first.number.interactable || section.first.submit.active);
-        press(popup.CloseWindow);
+        press(window.CloseWindow);
 
         EXPECT_FALSE(section.NewRequestOptions.active);
         press(section.NewRequestButton);
         EXPECT_EQ(submit(section.change, newNumber, newNumber, "TEST0005678"),
                   "Your change is being reviewed.");
-        press(popup.CloseWindow);
+        press(window.CloseWindow);
         EXPECT_EQ(redirects, 1);
         EXPECT_EQ(held, number);
         EXPECT_EQ(section.change.number.text(), newNumber);
@@ -115,7 +112,7 @@ TEST_F(BankTab, ARefusalEmptiesWhatWasSent) {
     EXPECT_EQ(tab.bank.first.numberAgain.text(), "1234567890");
 
     submit(tab.upi.first, "ann@bank");
-    EXPECT_EQ(alice.device.lastToast() + popup.shownMessage(), "NoNo");
+    EXPECT_EQ(alice.device.lastToast() + popup(), "NoNo");
     EXPECT_EQ(tab.upi.first.number.text() + values.BankUPIId, "");
 }
 
@@ -134,7 +131,7 @@ struct Withdrawal : PayoutFixture {
     size_t requests() const { return alice.http.sentTo("refund").size(); }
     standin::Paise winnings() { return world.backend.balances(values.UserId).winnings; }
 
-    WithdrawPanel panel{world.scheduler, alice.settings, alice.session, views};
+    WithdrawPanel& panel = wallet.withdraw;
 };
 
 TEST_F(Withdrawal, TheDeviceRefusesWhatItCanSeeIsWrong) {
@@ -202,7 +199,7 @@ TEST_F(Withdrawal, IsPaidOnceAndOnlyAfterTheConfirmation) {
     QObject::connect(&panel, &WithdrawPanel::finished, [&] { finished = true; });
     open(PayoutMethod::Bank);
     ask("250.50");
-    press(popup.WithdrawCancelWindow);
+    press(window.WithdrawCancelWindow);
     EXPECT_EQ(winnings(), rupees(500));
 
     panel.SubmitWithdrawal.click();
@@ -215,8 +212,8 @@ TEST_F(Withdrawal, IsPaidOnceAndOnlyAfterTheConfirmation) {
               R"("ifsc_code":"TEST0001234","mobile2":"9000000000","email":"support@zorvik.test",)"
               R"("username_in_bank":"alice","Tran_type":"Bankaccount","Tran_Continue":0})");
 
-    popup.WithdrawContinueWindow.click();
-    press(popup.WithdrawContinueWindow);
+    window.WithdrawContinueWindow.click();
+    press(window.WithdrawContinueWindow);
     EXPECT_EQ(requests(), 3u);
     EXPECT_EQ(alice.http.sent.back().body, first.chopped(2) + "1}");
     EXPECT_EQ(winnings(), 24950);
@@ -224,7 +221,7 @@ TEST_F(Withdrawal, IsPaidOnceAndOnlyAfterTheConfirmation) {
     EXPECT_EQ(panel.withdrawalAmount.text(), "");
     EXPECT_TRUE(panel.ChangeBankButton.active);
     EXPECT_FALSE(finished);
-    press(popup.CloseWindow);
+    press(window.CloseWindow);
     EXPECT_TRUE(finished);
 }
 
@@ -235,7 +232,7 @@ TEST_F(Withdrawal, TheConfirmedRequestIsCheckedToo) {
             ask("150");
             const size_t before = requests();
             panel.withdrawalAmount.edit(amount);
-            press(popup.WithdrawContinueWindow);
+            press(window.WithdrawContinueWindow);
             EXPECT_EQ(requests(), before) << amount;
         }
     }

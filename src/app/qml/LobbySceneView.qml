@@ -2,6 +2,7 @@ import QtQuick
 import Zorvik.Lobby
 import Zorvik.Wallet
 import Zorvik.App
+import Zorvik.Ui
 
 // From the back: the bare lobby, its pages, its dialogs.
 Item {
@@ -15,7 +16,17 @@ Item {
         enabled: root.scene.menuUI.bare
     }
 
-    WalletView { wallet: root.scene.wallet }
+    WalletView { wallet: root.scene.wallet; enabled: !myAccount.active }
+
+    ZLazy {
+        id: myAccount
+        control: root.scene.account.pages.Panel_MyAccount
+        sourceComponent: MyAccountPanel {
+            account: root.scene.account
+            money: root.scene.menuUI.moneyBar
+            bankTab: BankDetailsPage { payout: root.scene.wallet.payout }
+        }
+    }
 
     LobbyDialogs {
         matchMaking: root.scene.matchMaking

@@ -37,7 +37,7 @@ ColumnLayout {
         visible: root.form.isBank
         control: root.form.ifsc
         label: "IFSC code"
-        placeholderText: "TEST0001234"
+        placeholderText: "e.g. TEST0001234"
         maximumLength: 20
     }
 

@@ -46,7 +46,7 @@ RowLayout {
             Field {
                 control: root.withdraw.withdrawalAccountHolderIfscCode
                 label: "IFSC code"
-                placeholderText: "TEST0001234"
+                placeholderText: "e.g. TEST0001234"
             }
             Change { control: root.withdraw.ChangeBankButton }
         }
