@@ -106,6 +106,7 @@ OUTLINED = {
     "sound-on": SPEAKER + "M15.5 9q2.5 3 0 6M18.2 6q5 6 0 12",
     "sound-off": SPEAKER + "M16 9.5l5 5M21 9.5l-5 5",
     "music": "M9 17.5V6l11-2v11.5" + circle(6.5, 17.5, 2.5) + circle(17.5, 15.5, 2.5),
+    "music-off": "M9 17.5V6l11-2v11.5" + circle(6.5, 17.5, 2.5) + circle(17.5, 15.5, 2.5) + "M3 3l18 18",
     "vibrate": box(8, 4, 8, 16) + "M4.5 8v8M19.5 8v8M1.8 10.5v3M22.2 10.5v3",
     "eye": EYE,
     "eye-off": EYE + "M4.5 4l15 16",

@@ -4,6 +4,8 @@
 #include "app/Options.h"
 #include "app/TableScene.h"
 #include "platform/storage/Settings.h"
+#include "shell/demo/Demo.h"
+#include "shell/launch/InitLauchScreen.h"
 
 namespace zorvik {
 
@@ -14,6 +16,9 @@ Client::Client(const Platform& platform)
       hub(this->platform, session, cloud, scenes),
       social(this->platform, hub, session.values, cloud, scenes) {
     scenes.define(SceneId::Table, [this] { return std::make_unique<TableScene>(*this); });
+    scenes.define(SceneId::Launch,
+                  [this] { return std::make_unique<InitLauchScreen>(this->platform, session, rooms, scenes); });
+    scenes.define(SceneId::Demo, [this] { return std::make_unique<Demo>(scenes.scheduler(), this->platform.device); });
 }
 
 Client::~Client() {
@@ -27,7 +32,10 @@ void Client::start(const Options& options) {
         return std::make_unique<LobbyScene>(*this, std::exchange(table, {}));
     });
     connect(&hub, &AppManager::loggedOut, &rooms, &RoomClient::disconnectFromService);
-    hub.Start();
+    if (options.scene == SceneId::StartUp)
+        return hub.Start();
+    hub.StartWithoutSignIn();
+    scenes.LoadScene(options.scene);
 }
 
 } // namespace zorvik

@@ -33,6 +33,7 @@ Options Options::parse(const QStringList& arguments) {
          "default"},
         {"data-dir", "Keep all data in DIR (default: $XDG_DATA_HOME/zorvik).", "DIR"},
         {"config", "Read settings from FILE (default: $XDG_CONFIG_HOME/zorvik/zorvik.conf).", "FILE"},
+        {"scene", "Open the password sign-in (launch) or the health and mana demo (demo).", "NAME"},
         {"start-services", "Start the local zorvik-services unless they are running."},
         {"table", "After signing in, go straight to the lowest stake of KIND: " + tableKinds().join(", ") + ".", "KIND"},
         {"smoke", "Draw the first screen and exit."},
@@ -61,6 +62,10 @@ Options Options::parse(const QStringList& arguments) {
         options.error = "A table kind is one of " + tableKinds().join(", ") + ".";
     if (!QRegularExpression(R"(\A[\w-]{1,40}\z)").match(options.profile).hasMatch())
         options.error = "A profile name is 1 to 40 letters, digits, '-' or '_'.";
+    if (const QString scene = parser.value("scene"); scene == "launch" || scene == "demo")
+        options.scene = scene == "launch" ? SceneId::Launch : SceneId::Demo;
+    else if (parser.isSet("scene"))
+        options.error = "A scene is 'launch' or 'demo'.";
     return options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Scenes.h"
 #include "session/eTable.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ struct Options {
     /// Empty for the XDG folders.
     QString dataDir;
     QString configFile;
+    SceneId scene = SceneId::StartUp;
     bool startServices = false;
     bool smoke = false;
     /// The kind of table to go straight to after the sign-in.

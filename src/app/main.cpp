@@ -92,6 +92,11 @@ int main(int argc, char** argv) {
             startLocalServices(settings.text("backend/base_address"), options.servicesDir());
         if (!error.isEmpty())
             return fail(error);
+        // The local services sign their test packages with a key of their own.
+        if (const QString key = options.servicesDir() + "/update-key.conf";
+            settings.text("update/public_key").isEmpty() && QFile::exists(key))
+            if (const QString unreadable = settings.loadFile(key); !unreadable.isEmpty())
+                return fail(unreadable);
     }
     play(options, settings);
 }

@@ -50,6 +50,11 @@ void AppManager::Start() {
     Init();
 }
 
+void AppManager::StartWithoutSignIn() {
+    sound.Start();
+    CLOUD_CONTROLLER.InitCloud();
+}
+
 void AppManager::Init() {
     VIEW_CONTROLLER.HideAllScreen();
     VIEW_CONTROLLER.ShowLoading();

@@ -47,6 +47,8 @@ public:
 
     /// The cold start.
     void Start();
+    /// The cold start of a scene that does without the hub's sign-in.
+    void StartWithoutSignIn();
     /// Shows the loading screen until the hosted backend is ready, then signs in or asks for the number.
     void Init();
 

@@ -47,6 +47,23 @@ void App::close() {
     desktop_.reset();
 }
 
+void App::signIn(const QString& number) {
+    enterNumber(number);
+    waitUntil("the lobby", [&] { return client_->scenes.activeId() == SceneId::Lobby; });
+    // Or the SMS would be in the next screenshots.
+    device().notices.notification.active = false;
+}
+
+void App::enterNumber(const QString& number) {
+    type("_EnterMobile", number);
+    press(Qt::Key_Return);
+}
+
+void App::chooseFile(const QString& path) {
+    type("filePath", path);
+    press(Qt::Key_Return);
+}
+
 void App::activate() {
     window().requestActivate();
     waitUntil("the window's focus", [&] { return window().isActive(); });

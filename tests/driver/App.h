@@ -28,6 +28,13 @@ public:
     /// Closes the application and starts it again on the same profile.
     void restart();
 
+    /// Types the number, lets the SMS fill in the code, and waits for the lobby scene.
+    void signIn(const QString& number);
+    /// The first step of that, for a sign-in that is to end elsewhere.
+    void enterNumber(const QString& number);
+    /// Answers the gallery or file dialog.
+    void chooseFile(const QString& path);
+
     /// Waits until the item is enabled and no overlay covers it, scrolling it into view if need be.
     void click(const QString& name);
     /// Clicks the field and types `text` in place of what it holds.

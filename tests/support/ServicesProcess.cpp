@@ -31,6 +31,9 @@ void ServicesProcess::start() {
     httpAddress = words[2];
     socketAddress = words[3];
     writeSettingsFile(settingsFile(), httpAddress, socketAddress);
+    QFile key(dataDir() + "/update-key.conf");
+    if (QFile file(settingsFile()); file.open(QFile::Append) && key.open(QFile::ReadOnly))
+        file.write("[device]\nsms_delay_ms = 0\n" + key.readAll());
 }
 
 void ServicesProcess::kill() {

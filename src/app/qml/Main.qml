@@ -1,6 +1,7 @@
 import QtQuick
 import Zorvik.App
 import Zorvik.Device
+import Zorvik.Shell
 import Zorvik.Social
 import Zorvik.Ui
 
@@ -23,6 +24,12 @@ Window {
     color: Theme.night
 
     Binding { target: Theme; property: "pixelScale"; value: root.zoom * root.Screen.devicePixelRatio }
+    DragThresholdFixer { scaleFactor: root.zoom }
+    Connections {
+        target: Theme
+
+        function onTapped() { root.client.hub.sound.click() }
+    }
 
     Item {
         id: stage
@@ -46,6 +53,11 @@ Window {
         SocialLayer {
             anchors.fill: parent
             social: root.client.social
+        }
+
+        ShellScreens {
+            hub: root.client.hub
+            sceneShown: sceneView.item !== null || root.client.social.navigator.open
         }
 
         DeviceOverlay {

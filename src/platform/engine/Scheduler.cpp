@@ -7,7 +7,7 @@ namespace zorvik {
 Scheduler::Ticket Scheduler::schedule(double delaySeconds, std::function<void()> call) {
     constexpr double longestDelay = 1e9;
     const double delay = delaySeconds > 0 ? std::min(delaySeconds, longestDelay) : 0;
-    const Ticket ticket{micros() + std::llround(delay * 1e6), ++serial_};
+    const Ticket ticket{runningMicros() + std::llround(delay * 1e6), ++serial_};
     const auto placed = calls_.emplace(ticket, std::move(call)).first;
     if (placed == calls_.begin())
         earliestChanged();
@@ -19,10 +19,20 @@ void Scheduler::cancel(const Ticket& ticket) {
     const auto cancelled = calls_.extract(ticket);
 }
 
+void Scheduler::setPaused(bool paused) {
+    if (paused == pausedAt_.has_value())
+        return;
+    if (paused)
+        pausedAt_ = micros();
+    else
+        pausedFor_ += micros() - *std::exchange(pausedAt_, {});
+    earliestChanged();
+}
+
 std::optional<qint64> Scheduler::earliest() const {
-    if (calls_.empty())
+    if (calls_.empty() || pausedAt_)
         return std::nullopt;
-    return calls_.begin()->first.first;
+    return calls_.begin()->first.first + pausedFor_;
 }
 
 void Scheduler::runEarliest() {

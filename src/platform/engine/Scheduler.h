@@ -18,7 +18,7 @@ public:
     virtual ~Scheduler() = default;
 
     /// Seconds since an arbitrary start; never runs backwards.
-    double now() const { return double(micros()) / 1e6; }
+    double now() const { return double(runningMicros()) / 1e6; }
     /// The local date and time.
     QDateTime wallClock() const { return QDateTime::fromMSecsSinceEpoch(unixMillis()); }
     virtual qint64 unixMillis() const = 0;
@@ -26,6 +26,8 @@ public:
     /// Never runs `call` before returning, even with no delay.
     Ticket schedule(double delaySeconds, std::function<void()> call);
     void cancel(const Ticket& ticket);
+    /// While paused, `now` stands still and no call runs.
+    void setPaused(bool paused);
 
 protected:
     virtual qint64 micros() const = 0;
@@ -35,6 +37,10 @@ protected:
     void runEarliest();
 
 private:
+    qint64 runningMicros() const { return pausedAt_.value_or(micros()) - pausedFor_; }
+
+    std::optional<qint64> pausedAt_;
+    qint64 pausedFor_ = 0;
     std::map<Ticket, std::function<void()>> calls_;
     quint64 serial_ = 0;
 };

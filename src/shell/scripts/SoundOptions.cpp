@@ -37,7 +37,9 @@ void SoundOptions::SwitchSound(double volume) {
 }
 
 void SoundOptions::click() {
-    audio_.play("shell", "click");
+    // The game's own sound switch ("SoundOn", 0 is on) silences it too, and the table has its own clicks.
+    if (musicWanted_ && preferences_.GetInt("SoundOn") == 0)
+        audio_.play("shell", "click");
 }
 
 void SoundOptions::switchMusic(bool on) {

@@ -11,6 +11,7 @@ T.TextField {
     property string iconName
     // Shown before the text, as "+91" or "₹".
     property string prefix
+    property color prefixColor: Theme.gold
     property int size: Theme.body + 1
 
     objectName: control ? control.objectName : ""
@@ -62,7 +63,7 @@ T.TextField {
         spacing: 8
 
         ZIcon { visible: root.iconName !== ""; name: root.iconName; color: Theme.textMuted; size: 20 }
-        ZLabel { visible: root.prefix !== ""; text: root.prefix; size: root.size; color: Theme.gold; strong: true }
+        ZLabel { visible: root.prefix !== ""; text: root.prefix; size: root.size; color: root.prefixColor; strong: true }
     }
     ZLabel {
         x: 14

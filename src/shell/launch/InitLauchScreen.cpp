@@ -1,0 +1,115 @@
+#include "shell/launch/InitLauchScreen.h"
+
+#include "platform/device/Device.h"
+#include "platform/device/Platform.h"
+#include "platform/media/Audio.h"
+#include "platform/rooms/RoomClient.h"
+#include "session/PlayerSave.h"
+#include "shell/signin/SignInTexts.h"
+
+namespace zorvik {
+namespace {
+constexpr char gameVersion[] = "v0.15";
+}
+
+InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomClient& rooms, SceneManager& scenes)
+    : Scene(platform.scheduler), registration(platform, session, panelLoad), platform_(platform),
+      session_(session), rooms_(rooms), scenes_(scenes) {
+    LoginButton.onClick([this] { showTab(Panel_Login); });
+    RegisterButton.onClick([this] { showTab(Panel_Register); });
+    CloseBlocked.onClick([this] { Panel_UserIsBlocked.active = false; });
+    SignInButton.onClick([this] { OnSignIn(); });
+    connect(&LInputPassword, &Input::submitted, &SignInButton, &Button::click);
+    connect(&registration, &LaunchRegistration::registered, this, [this] { showTab(Panel_Login); });
+    connect(&registration, &LaunchRegistration::clicked, this, &InitLauchScreen::playClick);
+    // The sign-in does not need the room service, so a failed connection ends the wait too.
+    const auto endWait = [this] { panelLoad.active = false; };
+    connect(&rooms, &RoomClient::connectedToMaster, this, endWait);
+    connect(&rooms, &RoomClient::disconnected, this, endWait);
+}
+
+void InitLauchScreen::Start() {
+    platform_.device.setOrientation(Orientation::Portrait);
+    panelLoad.active = true;
+    rooms_.connectToService(gameVersion, platform_.device.deviceId());
+    session_.save.ClearMoneyBeforeGame();
+    showTab(Panel_Login);
+    after(1, [this] { WaitForOne(); });
+}
+
+void InitLauchScreen::WaitForOne() {
+    LocalSave& save = session_.save;
+    save.ClearMoneyBeforeGame();
+    if (save.GetMobileId().isEmpty()) {
+        if (rooms_.isConnected())
+            panelLoad.active = false;
+        session_.messages.CustomDebugLog("No saved player to sign in");
+    } else {
+        LInputMobile.text = save.GetMobileId();
+        LInputPassword.text = save.GetPassword();
+        GetUser(save.GetMobileId(), save.GetPassword());
+    }
+    // The chips stay: nothing else would give the player any for the free tables.
+    if (save.GetPassword().isEmpty())
+        save.playerSaveData = {.chipsPlayer = save.GetCurrentChips()};
+}
+
+void InitLauchScreen::showTab(Panel& tab) {
+    if (&tab == &Panel_Register)
+        registration.clear();
+    Panel_Login.active = &tab == &Panel_Login;
+    Panel_Register.active = &tab == &Panel_Register;
+    playClick();
+}
+
+void InitLauchScreen::OnSignIn() {
+    if (LInputMobile.text().size() >= mobileNumberLength)
+        GetUser(LInputMobile.text, LInputPassword.text);
+    playClick();
+}
+
+void InitLauchScreen::GetUser(const QString& mobile, const QString& password) {
+    panelLoad.active = true;
+    SignInButton.interactable = false;
+    PasswordRefusal.text = QString();
+    session_.signIn.signInWithPassword(mobile, password,
+                                       guard(std::bind_front(&InitLauchScreen::OnLoginResponse, this)));
+}
+
+void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer) {
+    panelLoad.active = false;
+    SignInButton.interactable = true;
+    if (!answer)
+        return;
+    if (answer->status == "200" && answer->data)
+        SaveNewName(answer->data->FirstName + " " + answer->data->LastName);
+    else if (answer->status == "404" && answer->message == "User is blocked!")
+        Panel_UserIsBlocked.active = true;
+    else if (answer->status == "404")
+        showTab(Panel_Register);
+    else if (answer->status == "420")
+        PasswordRefusal.text = answer->message;
+}
+
+void InitLauchScreen::SaveNewName(const QString& name) {
+    if (name.isEmpty())
+        return;
+    session_.save.SaveNewName(name);
+    LoadSceneMainMenu();
+}
+
+void InitLauchScreen::LoadSceneMainMenu() {
+    panelLoad.active = true;
+    session_.save.ClearMoneyBeforeGame();
+    session_.messages.CustomDebugLog("Load Scene 1");
+    // The lobby connects anew, as the user rather than as this device.
+    rooms_.disconnect(this);
+    rooms_.disconnectFromService();
+    scenes_.LoadScene(SceneId::Lobby);
+}
+
+void InitLauchScreen::playClick() {
+    platform_.audio.play("shell", "click");
+}
+
+} // namespace zorvik

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/engine/Scenes.h"
+#include "session/records/UserRecords.h"
+#include "shell/launch/LaunchRegistration.h"
+
+namespace zorvik {
+
+class RoomClient;
+
+/// The older start screen: sign-in by mobile number and password, and registration. It leads straight to the
+/// lobby, past the gate and the update check.
+class InitLauchScreen : public Scene {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    ZORVIK_CONTROL(Button, LoginButton)
+    ZORVIK_CONTROL(Button, RegisterButton)
+    ZORVIK_CONTROL(Panel, panelLoad, Shown::No)
+    ZORVIK_CONTROL(Panel, Panel_Login)
+    ZORVIK_CONTROL(Panel, Panel_Register, Shown::No)
+    ZORVIK_CONTROL(Panel, Panel_UserIsBlocked, Shown::No)
+    ZORVIK_CONTROL(Button, CloseBlocked)
+    ZORVIK_CONTROL(Input, LInputMobile)
+    ZORVIK_CONTROL(Input, LInputPassword)
+    /// Why the password was refused.
+    ZORVIK_CONTROL(Label, PasswordRefusal)
+    ZORVIK_CONTROL(Button, SignInButton)
+    ZORVIK_MEMBER(zorvik::LaunchRegistration, registration)
+public:
+    InitLauchScreen(Platform& platform, PlayerSave& session, RoomClient& rooms, SceneManager& scenes);
+
+    QUrl view() const override { return QUrl("qrc:/qml/Zorvik/Shell/LaunchView.qml"); }
+    void Start() override;
+
+    void SaveNewName(const QString& name);
+    /// Time stands still while the player is hidden.
+    void OnHidePlayer(bool shown) { scheduler().setPaused(!shown); }
+
+private:
+    void WaitForOne();
+    void showTab(Panel& tab);
+    void OnSignIn();
+    void GetUser(const QString& mobile, const QString& password);
+    void OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer);
+    void LoadSceneMainMenu();
+    void playClick();
+
+    Platform& platform_;
+    PlayerSave& session_;
+    RoomClient& rooms_;
+    SceneManager& scenes_;
+};
+
+} // namespace zorvik

@@ -1,0 +1,126 @@
+#include "platform/rooms/RoomClient.h"
+#include "shell/launch/InitLauchScreen.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace zorvik::test {
+
+class Launch : public testing::Test {
+protected:
+    static constexpr char number[] = "9876543210";
+
+    void SetUp() override {
+        screen.Start();
+        ASSERT_TRUE(screen.panelLoad.active);
+        world.advance(1.5);
+        ASSERT_FALSE(screen.panelLoad.active);
+    }
+    void signUp(const QString& name, const QString& mobile, const QString& confirmation) {
+        screen.RegisterButton.click();
+        form.RInputName.edit(name);
+        form.RInputMobile.edit(mobile);
+        form.RInputEmail.edit("not an address");
+        form.RInputPassword.edit("open sesame");
+        form.RInputConfirmPassword.edit(confirmation);
+        form.SignUpButton.click();
+        world.settle();
+    }
+    void signIn(const QString& mobile, const QString& password) {
+        screen.LInputMobile.edit(mobile);
+        screen.LInputPassword.edit(password);
+        screen.SignInButton.click();
+        world.settle();
+    }
+    bool untouched() {
+        return scenes.activeId() != SceneId::Lobby && session.values.UserId.isEmpty() &&
+               phone.credentials.read("UserLogin").isEmpty();
+    }
+
+    World world;
+    Phone phone{world};
+    SceneManager scenes{world.scheduler};
+    PlayerSave session{phone.platform};
+    RoomClient rooms{world.scheduler, phone.dialer, phone.settings.text("rooms/address")};
+    InitLauchScreen screen{phone.platform, session, rooms, scenes};
+    LaunchRegistration& form = screen.registration;
+};
+
+TEST_F(Launch, OnlyTheRegisteredPasswordOpensTheLobby) {
+    form.FemaleToggle.click();
+    signUp("Asha Rao", number, "open sesame");
+    EXPECT_TRUE(screen.Panel_Login.active);
+    const QJsonObject sent = QJsonDocument::fromJson(phone.http.sent.back().body).object();
+    EXPECT_EQ(sent["gender"].toString() + "|" + sent["email"].toString() + "|" + sent["custom"].toString(),
+              "Female||test-device");
+
+    signIn(number, "open sesamE");
+    EXPECT_TRUE(untouched());
+    EXPECT_FALSE(screen.PasswordRefusal.text().isEmpty());
+
+    signIn(number, "open sesame");
+    EXPECT_EQ(scenes.activeId(), SceneId::Lobby);
+    EXPECT_EQ(session.save.GetCurrentNamey(), "Asha Rao");
+    EXPECT_EQ(session.save.GetCurrentChips(), LocalSave::startChips);
+    EXPECT_EQ(rooms.state(), RoomState::Disconnected) << "free for the lobby to connect as the user";
+    EXPECT_TRUE(phone.http.sentTo("sesam").empty());
+    EXPECT_FALSE(phone.logged("sesam") || phone.preferences.GetString("SavePlayer").contains("sesam"));
+}
+
+TEST_F(Launch, AnAccountMadeByPhoneNeverOpensWithAPassword) {
+    Phone other{world};
+    PlayerSave owner{other.platform};
+    owner.values.UserId = number;
+    owner.signIn.ZorvikAddNewUserAPICall({});
+    world.settle();
+
+    signUp("Thief", number, "open sesame");
+    for (const char* password : {number, "", "open sesame"}) {
+        signIn(number, password);
+        EXPECT_TRUE(untouched()) << password;
+        EXPECT_FALSE(screen.PasswordRefusal.text().isEmpty()) << password;
+    }
+}
+
+TEST_F(Launch, IncompleteFormsSendNothing) {
+    signIn("987654321", "open sesame");
+    signUp("Al", number, "open sesame");
+    signUp("Asha", "987654321", "open sesame");
+    signUp("Asha", number, "open sesamE");
+    form.RInputPassword.edit("open sesamE");
+    EXPECT_FALSE(form.SignUpButton.interactable) << "until the confirmation is touched again";
+    EXPECT_TRUE(phone.http.sent.empty());
+
+    form.RInputMobile.edit("98");
+    form.OnSignUp();
+    EXPECT_TRUE(phone.http.sent.empty());
+    form.RInputEmail.edit("asha@ex.in");
+    form.OnSignUp();
+    ASSERT_EQ(phone.http.sent.size(), 1U);
+    EXPECT_TRUE(phone.http.sent[0].body.contains(R"("mobile":"","email":"asha@ex.in")"));
+}
+
+TEST_F(Launch, AnUnknownNumberIsSentToRegisterAndABlockedOneIsTold) {
+    form.RInputName.edit("left from before");
+    signIn(number, "x");
+    EXPECT_TRUE(screen.Panel_Register.active && !screen.Panel_UserIsBlocked.active);
+    EXPECT_EQ(form.RInputName.text(), "");
+
+    signUp("Asha", number, "open sesame");
+    world.backend.setBlocked(number);
+    signIn(number, "open sesame");
+    EXPECT_TRUE(screen.Panel_UserIsBlocked.active && untouched());
+}
+
+TEST_F(Launch, TimeStandsStillWhileThePlayerIsHidden) {
+    bool ran = false;
+    screen.after(2, [&] { ran = true; });
+    world.advance(1);
+    screen.OnHidePlayer(false);
+    world.advance(5);
+    screen.OnHidePlayer(true);
+    world.advance(0.9);
+    EXPECT_FALSE(ran);
+    world.advance(0.2);
+    EXPECT_TRUE(ran);
+}
+
+} // namespace zorvik::test

@@ -1,0 +1,202 @@
+#include "tests/shell/ShellFixture.h"
+
+namespace zorvik::test {
+
+using SignIn = ShellTest;
+
+TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets) {
+    enterNumber("+919876543210");
+    EXPECT_EQ(shown(), "EnterOTP");
+    EXPECT_EQ(screens().OTPSendText.text(), "OTP sent to 9876543210");
+    EXPECT_EQ(phone.device.smsNumber, number);
+    EXPECT_EQ(phone.device.requestedPermissions, QStringList{"android.permission.RECEIVE_SMS"});
+
+    receiveSms();
+    EXPECT_TRUE(inLobby());
+    EXPECT_EQ(phone.preferences.GetInt("LOGGED"), 6);
+    EXPECT_EQ(phone.http.sentTo("AppVersion").size(), 1U);
+    for (const QString& secret : {world.backend.inbox().lastCode(number), values().mobileVerificationId, values().token}) {
+        EXPECT_FALSE(phone.logged(secret));
+        EXPECT_FALSE(phone.preferences.GetString("SavePlayer").contains(secret));
+    }
+}
+
+TEST_F(SignIn, ABadEntrySendsNothing) {
+    for (const auto& [entry, toast] : {std::pair{"   ", "Please enter your mobile number"},
+                                       {"987654321", "Please enter your valid mobile number"},
+                                       {"123459876543210", "Please enter your valid mobile number"},
+                                       {"+9198765432101", "Please enter your valid mobile number"}}) {
+        phone.device.toasts.clear();
+        enterNumber(entry);
+        EXPECT_EQ(phone.device.toasts, QStringList{toast}) << entry;
+    }
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_TRUE(phone.http.sent.empty());
+}
+
+TEST_F(SignIn, TheBoxesFollowTheInputAndAWrongCodeEmptiesThem) {
+    emit phone.device.smsReceived("Zorvik 999999");
+    EXPECT_EQ(screens().text1.text(), "") << "the canvas is hidden";
+    enterNumber();
+    press(screens().ConfirmOtpButton);
+    EXPECT_EQ(phone.device.lastToast(), "Enter Otp before proceed!!!");
+
+    screens().VerifyCode.edit("abcd");
+    screens().VerifyCode.edit("abc");
+    EXPECT_EQ(screens().text3.text() + "|" + screens().text4.text(), "c|");
+    press(screens().ConfirmOtpButton);
+    EXPECT_EQ(phone.device.lastToast(), "Please enter valid Otp!!!");
+
+    const size_t before = phone.http.sent.size();
+    screens().VerifyCode.edit("abcdef");
+    screens().VerifyCode.submit();
+    EXPECT_EQ(shown(), "EnterOTP LoadingScreen");
+    world.settle();
+    EXPECT_EQ(phone.http.sent.size(), before + 1) << "Enter behind the loading screen costs no second try";
+    EXPECT_EQ(phone.device.lastToast(), "Invalid OTP entered !!!");
+    EXPECT_EQ(shown(), "EnterOTP");
+    EXPECT_EQ(screens().text1.text(), "");
+
+    receiveSms();
+    EXPECT_TRUE(inLobby());
+}
+
+TEST_F(SignIn, ResendAppearsAfterAMinuteAndRestartsTheCountdown) {
+    screens()._EnterMobile.edit(number);
+    screens().ContinueButton.click();
+    EXPECT_EQ(screens().timer.text(), "Resend OTP in <color=White>60 sec</color>");
+    world.advance(55.2);
+    EXPECT_EQ(screens().timer.text(), "Resend OTP in <color=White>05 sec</color>");
+    world.advance(4.5);
+    EXPECT_FALSE(screens().Resend.active);
+    world.advance(1);
+    EXPECT_FALSE(screens().timer.active);
+
+    const QString first = world.backend.inbox().lastCode(number);
+    press(screens().Resend);
+    EXPECT_NE(world.backend.inbox().lastCode(number), first);
+    EXPECT_TRUE(screens().timer.active && !screens().Resend.active);
+}
+
+TEST_F(SignIn, ANewUserWithAReferralCodeMeetsItsScreenBeforeAndAfterRegistering) {
+    world.backend.createPlayer("9000000002", "bobby");
+    screens().HaveReferralCode.click();
+    enterNumber();
+    for (const auto& [code, toast] : {std::pair{"", "Please enter referral code!!!"},
+                                      {"bob", "Please enter atleast 4 characters!!!"}}) {
+        screens()._EnterReferralCode.edit(code);
+        press(screens().SubmitReferralButton);
+        EXPECT_EQ(phone.device.lastToast(), toast);
+    }
+    EXPECT_TRUE(phone.http.sent.empty());
+    screens()._EnterReferralCode.edit("nobody");
+    press(screens().SubmitReferralButton);
+    EXPECT_EQ(phone.device.toasts.size(), 3);
+    EXPECT_EQ(shown(), "EnterReferralCode");
+    EXPECT_TRUE(phone.http.sentTo("registration").empty());
+
+    screens()._EnterReferralCode.edit("bobby");
+    press(screens().SubmitReferralButton);
+    EXPECT_EQ(shown(), "EnterReferralCode");
+    EXPECT_TRUE(phone.http.sent.back().body.contains(R"("referral_codeby":"bobby")"));
+    press(screens().SkipReferralButton);
+    EXPECT_FALSE(screens().HaveReferralCode.isOn);
+    receiveSms();
+    EXPECT_TRUE(inLobby());
+}
+
+TEST_F(SignIn, EachAnswerTakesItsRoad) {
+    struct Case {
+        const char *answer, *screen, *toastWhenTyped, *toastWhenAutomatic;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {R"({"status":"201"})", "EnterOTP", "", ""},
+             {R"({"status":"420","message":"No"})", "EnterMobile", "No", "No"},
+             {R"({"status":"404","message":"User is blocked!"})", "EnterMobile", "User is blocked!", "User is blocked!"},
+             {R"({"status":"404","message":"user is blocked!"})", "EnterOTP", "", ""},
+             {R"({"status":"503","message":"Odd"})", "EnterMobile", "Odd", ""},
+             {"<html>", "EnterMobile", "", ""},
+             {"", "EnterMobile", "", ""},
+             {R"({"status":"200","data":{"mobile":"9876543210"}})", "VersionObject", "", ""},
+             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":22}})", "VersionObject", "", ""},
+             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":21}})", "MaintenanceObject", "", ""}}) {
+        phone.http.answer(loginRequest, each.answer);
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(each.answer) + (automatic ? " automatic" : " typed"));
+            phone.device.toasts.clear();
+            phone.preferences.SetInt("LOGGED", automatic ? 6 : 0);
+            phone.credentials.write("UserLogin", number);
+            restart();
+            if (!automatic)
+                enterNumber();
+            EXPECT_EQ(shown(), each.screen);
+            EXPECT_EQ(phone.device.toasts.join('|'), automatic ? each.toastWhenAutomatic : each.toastWhenTyped);
+            EXPECT_FALSE(inLobby());
+            EXPECT_EQ(phone.preferences.GetInt("LOGGED") == 6, automatic && shown() != "EnterMobile");
+        }
+    }
+}
+
+TEST_F(SignIn, AFirstAnswerThatSignsInSkipsTheUpdateCheck) {
+    phone.http.answer(loginRequest, R"({"status":"200","data":{"mobile":"9876543210"},"data_3":{"version":21}})");
+    enterNumber();
+    EXPECT_TRUE(inLobby());
+    EXPECT_TRUE(phone.http.sentTo("AppVersion").empty());
+}
+
+TEST_F(SignIn, AFailedRegistrationOrADeadBackendReturnsToTheNumber) {
+    QByteArray registration;
+    phone.http.intercept = [&](const HttpRequest& request) {
+        return HttpResponse{.status = 200, .body = request.verb == "POST" ? registration : R"({"status":"404"})"};
+    };
+    registration = R"({"status":"404","message":"Closed"})";
+    screens().HaveReferralCode.click();
+    enterNumber();
+    screens()._EnterReferralCode.edit("left behind");
+    press(screens().SkipReferralButton);
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_EQ(phone.device.lastToast(), "Closed");
+    EXPECT_EQ(screens()._EnterReferralCode.text(), "");
+
+    registration = R"({"status":"404","message":"Already there"})";
+    enterNumber();
+    EXPECT_EQ(shown(), "EnterOTP");
+
+    phone.http.intercept = {};
+    phone.http.fail("api");
+    press(screens().BackToLoginButton);
+    enterNumber();
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_EQ(phone.device.lastToast(), "Network Error!!!");
+}
+
+TEST_F(SignIn, GoingBackDropsTheAnswerUnderWayAndTheReferralChoice) {
+    screens()._EnterMobile.edit(number);
+    screens().ContinueButton.click();
+    press(screens().BackToLoginButton);
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_EQ(phone.http.sent.size(), 1U) << "no registration of an emptied session";
+
+    screens().HaveReferralCode.click();
+    enterNumber();
+    press(screens().BackToLoginButton);
+    EXPECT_FALSE(screens().HaveReferralCode.isOn);
+}
+
+TEST_F(SignIn, TheHintIsOfferedOnlyToSomebodySignedOut) {
+    EXPECT_TRUE(phone.device.hintStarts.isEmpty());
+    world.advance(1);
+    EXPECT_EQ(phone.device.hintStarts, QStringList{R"({"stage":"PROD"})"});
+    emit phone.device.phoneNumberPicked("+919876543210");
+    EXPECT_EQ(screens()._EnterMobile.text(), number);
+
+    signIn();
+    restart();
+    world.advance(5);
+    EXPECT_EQ(phone.device.hintStarts.size(), 1);
+    press(view().LogoutYes);
+    world.advance(2);
+    EXPECT_EQ(phone.device.hintStarts.size(), 2);
+}
+
+} // namespace zorvik::test
