@@ -16,9 +16,11 @@ Client::Client(const Platform& platform)
       hub(this->platform, session, cloud, scenes),
       social(this->platform, hub, session.values, cloud, scenes) {
     scenes.define(SceneId::Table, [this] { return std::make_unique<TableScene>(*this); });
-    scenes.define(SceneId::Launch,
-                  [this] { return std::make_unique<InitLauchScreen>(this->platform, session, rooms, scenes); });
-    scenes.define(SceneId::Demo, [this] { return std::make_unique<Demo>(scenes.scheduler(), this->platform.device); });
+    scenes.define(SceneId::Launch, [this] {
+        return std::make_unique<InitLauchScreen>(this->platform, session, rooms, scenes);
+    });
+    scenes.define(SceneId::Demo,
+                  [this] { return std::make_unique<Demo>(scenes.scheduler(), this->platform.device); });
 }
 
 Client::~Client() {

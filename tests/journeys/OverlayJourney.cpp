@@ -40,7 +40,11 @@ TEST_F(OverlayJourney, EveryPopupOpensAndEscapeNeverConfirms) {
         {"DErrorWindow", [&] { view.ShowPopupMessage(message, 0); }},
         {"BankWindow", [&] { view.ShowBankPopupMSG(message, {}, 0); }},
         {"WithdrawWindow", [&] { view.ShowWithdrawPopupMSG(message, {}, 0); }},
-        {"WithdrawContinuePopUpWindow", [&] { view.ShowWithdrawPopupMSG(message, [&] { ++confirmed; }, 2); }},
+        {"WithdrawContinuePopUpWindow",
+         [&] {
+             view.ShowWithdrawPopupMSG(
+                 message, [&] { ++confirmed; }, 2);
+         }},
         {"QuitObject", [&] { view.ShowQuitMessage(); }},
         {"RewardedObject", [&] { view.ShowRewardedAdsMessage(2.5); }},
         {"Rating", [&] { view.Rating.active = true; }}};

@@ -43,7 +43,8 @@ TEST_F(Desktop, OpensOnlyWebAndMailAddresses) {
         launched << url.toString();
         return true;
     };
-    for (const char* address : {"file:///bin/sh", "/bin/sh", "smb://host/x", "https://ex.in/a", "sms:?body=Hi%20%26%0Abye"})
+    for (const char* address :
+         {"file:///bin/sh", "/bin/sh", "smb://host/x", "https://ex.in/a", "sms:?body=Hi%20%26%0Abye"})
         device.openAddress(address);
     EXPECT_EQ(launched, QStringList{"https://ex.in/a"});
     EXPECT_EQ(device.notices.toasts().size(), 1) << "the same toast does not pile up";

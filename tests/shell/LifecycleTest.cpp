@@ -123,18 +123,21 @@ TEST_F(Lifecycle, AnEmailAccountNeedsItsAddressConfirmed) {
     EmailAccount account(run->hub, run->cloud, values(), phone.log);
     RegistrationMessage registered;
     const auto add = [&] {
-        account.AddNewUser("asha@ex.in", "secret1", [&](const RegistrationMessage& message) { registered = message; });
+        account.AddNewUser("asha@ex.in", "secret1",
+                           [&](const RegistrationMessage& message) { registered = message; });
         world.settle();
     };
     add();
     ASSERT_TRUE(registered.IsComplete);
     const QString id = registered.UserID;
     add();
-    EXPECT_TRUE(registered.ErrorMessage.startsWith("CreateUserWithEmailAndPasswordAsync encountered an error: "));
+    EXPECT_TRUE(
+        registered.ErrorMessage.startsWith("CreateUserWithEmailAndPasswordAsync encountered an error: "));
 
     const auto logIn = [&](const char* password, bool silent) {
         std::optional<LoginMessage> answer;
-        account.LogIn("asha@ex.in", password, [&](const LoginMessage& message) { answer = message; }, silent);
+        account.LogIn(
+            "asha@ex.in", password, [&](const LoginMessage& message) { answer = message; }, silent);
         world.settle();
         return answer;
     };

@@ -48,7 +48,8 @@ TEST_F(Popups, TheCloseActionRunsOnceOnContinueAndNeverOnCancel) {
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(popup().active);
 
-    view().ShowBankPopupMSG(question, [&] { runs += 10; }, 0);
+    view().ShowBankPopupMSG(
+        question, [&] { runs += 10; }, 0);
     popup().CloseWindow.click();
     EXPECT_EQ(runs, 11);
 }
@@ -70,12 +71,12 @@ TEST_F(Popups, OnlyAMessageTitledLogoutLogsOut) {
 
 TEST_F(Popups, TheEmailFormsCheckTheirInputsAndSendNothing) {
     LoginController& login = run->hub.LOGIN_CONTROLLER;
-    for (const auto& [email, password, message] :
-         std::initializer_list<std::array<QString, 3>>{{"", "", "Email is empty"},
-                                                       {"a", "", "Password is empty"},
-                                                       {"a", "1", "Email is not valid"},
-                                                       {"a@", "12345", "Password is too small. Min value is 6"},
-                                                       {"a@", "123456", ""}}) {
+    for (const auto& [email, password, message] : std::initializer_list<std::array<QString, 3>>{
+             {"", "", "Email is empty"},
+             {"a", "", "Password is empty"},
+             {"a", "1", "Email is not valid"},
+             {"a@", "12345", "Password is too small. Min value is 6"},
+             {"a@", "123456", ""}}) {
         view().HidePopupMessage();
         login.EmailInput.edit(email);
         login.PasswordInput.edit(password);

@@ -15,7 +15,8 @@ TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets
     EXPECT_TRUE(inLobby());
     EXPECT_EQ(phone.preferences.GetInt("LOGGED"), 6);
     EXPECT_EQ(phone.http.sentTo("AppVersion").size(), 1U);
-    for (const QString& secret : {world.backend.inbox().lastCode(number), values().mobileVerificationId, values().token}) {
+    for (const QString& secret :
+         {world.backend.inbox().lastCode(number), values().mobileVerificationId, values().token}) {
         EXPECT_FALSE(phone.logged(secret));
         EXPECT_FALSE(phone.preferences.GetString("SavePlayer").contains(secret));
     }
@@ -82,8 +83,8 @@ TEST_F(SignIn, ANewUserWithAReferralCodeMeetsItsScreenBeforeAndAfterRegistering)
     world.backend.createPlayer("9000000002", "bobby");
     screens().HaveReferralCode.click();
     enterNumber();
-    for (const auto& [code, toast] : {std::pair{"", "Please enter referral code!!!"},
-                                      {"bob", "Please enter atleast 4 characters!!!"}}) {
+    for (const auto& [code, toast] :
+         {std::pair{"", "Please enter referral code!!!"}, {"bob", "Please enter atleast 4 characters!!!"}}) {
         screens()._EnterReferralCode.edit(code);
         press(screens().SubmitReferralButton);
         EXPECT_EQ(phone.device.lastToast(), toast);
@@ -112,14 +113,17 @@ TEST_F(SignIn, EachAnswerTakesItsRoad) {
     for (const Case& each : std::initializer_list<Case>{
              {R"({"status":"201"})", "EnterOTP", "", ""},
              {R"({"status":"420","message":"No"})", "EnterMobile", "No", "No"},
-             {R"({"status":"404","message":"User is blocked!"})", "EnterMobile", "User is blocked!", "User is blocked!"},
+             {R"({"status":"404","message":"User is blocked!"})", "EnterMobile", "User is blocked!",
+              "User is blocked!"},
              {R"({"status":"404","message":"user is blocked!"})", "EnterOTP", "", ""},
              {R"({"status":"503","message":"Odd"})", "EnterMobile", "Odd", ""},
              {"<html>", "EnterMobile", "", ""},
              {"", "EnterMobile", "", ""},
              {R"({"status":"200","data":{"mobile":"9876543210"}})", "VersionObject", "", ""},
-             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":22}})", "VersionObject", "", ""},
-             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":21}})", "MaintenanceObject", "", ""}}) {
+             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":22}})", "VersionObject", "",
+              ""},
+             {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":21}})", "MaintenanceObject",
+              "", ""}}) {
         phone.http.answer(loginRequest, each.answer);
         for (const bool automatic : {false, true}) {
             SCOPED_TRACE(std::string(each.answer) + (automatic ? " automatic" : " typed"));
@@ -130,7 +134,8 @@ TEST_F(SignIn, EachAnswerTakesItsRoad) {
             if (!automatic)
                 enterNumber();
             EXPECT_EQ(shown(), each.screen);
-            EXPECT_EQ(phone.device.toasts.join('|'), automatic ? each.toastWhenAutomatic : each.toastWhenTyped);
+            EXPECT_EQ(phone.device.toasts.join('|'),
+                      automatic ? each.toastWhenAutomatic : each.toastWhenTyped);
             EXPECT_FALSE(inLobby());
             EXPECT_EQ(phone.preferences.GetInt("LOGGED") == 6, automatic && shown() != "EnterMobile");
         }
@@ -138,7 +143,8 @@ TEST_F(SignIn, EachAnswerTakesItsRoad) {
 }
 
 TEST_F(SignIn, AFirstAnswerThatSignsInSkipsTheUpdateCheck) {
-    phone.http.answer(loginRequest, R"({"status":"200","data":{"mobile":"9876543210"},"data_3":{"version":21}})");
+    phone.http.answer(loginRequest,
+                      R"({"status":"200","data":{"mobile":"9876543210"},"data_3":{"version":21}})");
     enterNumber();
     EXPECT_TRUE(inLobby());
     EXPECT_TRUE(phone.http.sentTo("AppVersion").empty());
@@ -147,7 +153,8 @@ TEST_F(SignIn, AFirstAnswerThatSignsInSkipsTheUpdateCheck) {
 TEST_F(SignIn, AFailedRegistrationOrADeadBackendReturnsToTheNumber) {
     QByteArray registration;
     phone.http.intercept = [&](const HttpRequest& request) {
-        return HttpResponse{.status = 200, .body = request.verb == "POST" ? registration : R"({"status":"404"})"};
+        return HttpResponse{.status = 200,
+                            .body = request.verb == "POST" ? registration : R"({"status":"404"})"};
     };
     registration = R"({"status":"404","message":"Closed"})";
     screens().HaveReferralCode.click();

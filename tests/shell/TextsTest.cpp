@@ -15,17 +15,17 @@ TEST(SignInTexts, ANumberLosesItsPrefix) {
         QString entry, typed, picked;
     };
     const QString number = "9876543210";
-    for (const auto& [entry, typed, picked] : std::initializer_list<Case>{
-             {number, number, number},
-             {"+919876543210", number, number},
-             {"0919876543210", number, number},
-             {"09876543210", number, number},
-             {"919876543210", number, number},
-             {"+0919876543210", number, number},
-             {"98765 43210", "8765 43210", "8765 43210"},
-             {"91876543210", "1876543210", "876543210"},
-             {"0876543210", "876543210", "0876543210"},
-             {"123459876543210", "123459876543210", "123459876543210"}}) {
+    for (const auto& [entry, typed, picked] :
+         std::initializer_list<Case>{{number, number, number},
+                                     {"+919876543210", number, number},
+                                     {"0919876543210", number, number},
+                                     {"09876543210", number, number},
+                                     {"919876543210", number, number},
+                                     {"+0919876543210", number, number},
+                                     {"98765 43210", "8765 43210", "8765 43210"},
+                                     {"91876543210", "1876543210", "876543210"},
+                                     {"0876543210", "876543210", "0876543210"},
+                                     {"123459876543210", "123459876543210", "123459876543210"}}) {
         EXPECT_EQ(typedNumberWithoutPrefix(entry), typed) << entry.toStdString();
         EXPECT_EQ(pickedNumberWithoutPrefix(entry), picked) << entry.toStdString();
     }
@@ -47,15 +47,17 @@ TEST(SignInTexts, TheOtpIsTheFirstSixCharacterWordWithADigit) {
 TEST(EmailAddress, AcceptsAddressesAndRefusesNearMissesWithoutSearchingForEver) {
     for (const char* valid : {"a@ex.in", "first.last@mail.example.info", "x-1@192.168.0.255", "1.2@ab.co"})
         EXPECT_TRUE(validateEmail(valid)) << valid;
-    for (const char* invalid : {"", "1@ex.in", "a@e.in", "a.@ex.in", "ab@ex.museum", "ab@1.2.3.256", "ab@ex.in\n"})
+    for (const char* invalid :
+         {"", "1@ex.in", "a@e.in", "a.@ex.in", "ab@ex.museum", "ab@1.2.3.256", "ab@ex.in\n"})
         EXPECT_FALSE(validateEmail(invalid)) << invalid;
     EXPECT_FALSE(validateEmail("ab@" + QString("aaaaaa.").repeated(35) + "!"));
     EXPECT_FALSE(validateEmail(QString(5'000'000, 'a') + "@ex.in"));
 }
 
 TEST(Links, AreReadAndWrittenEscaped) {
-    EXPECT_EQ(HyperText::feedbackMail("a@ex.in"),
-              "mailto:a@ex.in?subject=Elmbrook%20Feedback%20&body=Please%0D%0Aprovide%20your%20feedback%20here...");
+    EXPECT_EQ(
+        HyperText::feedbackMail("a@ex.in"),
+        "mailto:a@ex.in?subject=Elmbrook%20Feedback%20&body=Please%0D%0Aprovide%20your%20feedback%20here...");
     LinkParameters link;
     link.SetRequestParameters("?by=Asha+K%26Co&&flag");
     EXPECT_EQ(link.GetValue("by"), "Asha K&Co");
@@ -66,7 +68,8 @@ TEST(Links, AreReadAndWrittenEscaped) {
 
 TEST(Links, AnInvitationCodeBeginsWithTheName) {
     SeededRandom random(1);
-    EXPECT_TRUE(GetNewNameWithNumber(random, "Om prakash").contains(QRegularExpression(R"(^OMPR\d{4}[A-Z]{4}$)")));
+    EXPECT_TRUE(
+        GetNewNameWithNumber(random, "Om prakash").contains(QRegularExpression(R"(^OMPR\d{4}[A-Z]{4}$)")));
     EXPECT_EQ(GetNewNameWithNumber(random, ""), "");
 }
 

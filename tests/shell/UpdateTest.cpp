@@ -58,7 +58,8 @@ TEST_F(Update, NeitherRoadHandsOverABadPackageAndBothCanTryAgain) {
         SCOPED_TRACE(&fault - faults);
         fault();
         press(popup().DownloadButton);
-        EXPECT_TRUE(popup().UpdateObject.active && !popup().objLater.active && !popup().downloadProgression.active);
+        EXPECT_TRUE(popup().UpdateObject.active && !popup().objLater.active &&
+                    !popup().downloadProgression.active);
         download();
         EXPECT_TRUE(downloader().VersionInfoText.text().startsWith("Download Failed Error: "));
         downloader().InstallButton.click();

@@ -4,7 +4,8 @@
 
 namespace zorvik {
 
-Demo::Demo(Scheduler& scheduler, Device& device) : Scene(scheduler), popup(scheduler), system(scheduler, popup) {
+Demo::Demo(Scheduler& scheduler, Device& device)
+    : Scene(scheduler), popup(scheduler), system(scheduler, popup) {
     device.setOrientation(Orientation::Landscape);
     Button1.onClick([this] { system.TakeDamage(10); });
     Button2.onClick([this] { system.HealDamage(10); });

@@ -12,7 +12,8 @@ namespace {
 constexpr char gameVersion[] = "v0.15";
 }
 
-InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomClient& rooms, SceneManager& scenes)
+InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomClient& rooms,
+                                 SceneManager& scenes)
     : Scene(platform.scheduler), registration(platform, session, panelLoad), platform_(platform),
       session_(session), rooms_(rooms), scenes_(scenes) {
     LoginButton.onClick([this] { showTab(Panel_Login); });
