@@ -33,7 +33,10 @@ void Client::start(const Options& options) {
     scenes.define(SceneId::Lobby, [this, table = options.table]() mutable {
         return std::make_unique<LobbyScene>(*this, std::exchange(table, {}));
     });
-    connect(&hub, &AppManager::loggedOut, &rooms, &RoomClient::disconnectFromService);
+    connect(&hub, &AppManager::loggedOut, this, [this] {
+        rooms.disconnectFromService();
+        session.choice = {}; // holds the last private table's code
+    });
     if (options.scene == SceneId::StartUp)
         return hub.Start();
     hub.StartWithoutSignIn();

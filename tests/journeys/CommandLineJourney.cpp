@@ -25,6 +25,7 @@ TEST(CommandLineJourney, AMistakeGetsOneLineAndAFailingStatus) {
     const QStringList mistakes[] = {{"--nonsense"},
                                     {"stray"},
                                     {"--profile"},
+                                    {"--table", "None"},
                                     {"--profile", "../other"},
                                     {"--config", "/nowhere.conf"},
                                     {"--data-dir", "/dev/null/data"}};

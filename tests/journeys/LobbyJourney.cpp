@@ -13,9 +13,7 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     ServicesProcess services;
     App app(services);
     reachLobby(app, "9876543210");
-    app.type("_userNameInputField", "7Al");
-    app.press(Qt::Key_Return);
-    app.waitForText("Range (4-12)");
+    app.waitUntil("the SMS to go", [&] { return !app.shows("SMS from"); });
     app.type("_userNameInputField", "7Ali ce");
     EXPECT_EQ(app.textOf("_userNameInputField"), "alice");
     app.shot("lobby-name");
@@ -91,6 +89,19 @@ TEST(LobbyJourney, AFriendJoinsAPrivateTableByItsCode) {
     bobby.shot("lobby-code");
     bobby.press(Qt::Key_Return);
     EXPECT_EQ(waitForTable(bobby).name, code);
+}
+
+TEST(LobbyJourney, WhenTheServicesDieThePlayerEndsUpInAUsableLobby) {
+    ServicesProcess services;
+    App app(services);
+    enterLobby(app);
+    app.click("Tier0");
+    waitForTable(app);
+    services.kill();
+    app.click("Tier1");
+    app.waitForText("can't be reached");
+    app.click("SettingsButton");
+    app.waitFor("PanelSettings");
 }
 
 TEST(LobbyJourney, TheNextUserAfterALogoutSitsDownAsHerself) {

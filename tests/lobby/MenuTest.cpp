@@ -27,8 +27,10 @@ TEST_F(NameClaim, OnlyFittingCharactersGetIntoTheField) {
 
 TEST_F(NameClaim, ARefusedNameKeepsThePanelOpen) {
     world.backend.createPlayer("9000000003", "taken");
-    for (const auto& [name, toast] : {std::pair("", "user name before proceed!!!"), {"abc", "Range (4-12)"},
-                                      {"abcdefghijklm", "Range (4-12)"}, {"taken", "is taken"}}) {
+    for (const auto& [name, toast] : {std::pair("", "user name before proceed!!!"),
+                                      {"abc", "Range (4-12)"},
+                                      {"abcdefghijklm", "Range (4-12)"},
+                                      {"taken", "is taken"}}) {
         submit(name);
         EXPECT_TRUE(newcomer.device.lastToast().contains(toast)) << name;
         EXPECT_TRUE(claim.PanelUserName.active && newcomer.canChoose());
@@ -87,11 +89,12 @@ TEST_F(Menu, AnOfferPopsUpOnceADayOverTheBareLobby) {
     alice.menu->addPage(page);
     ASSERT_TRUE(offer.Panel_BonusPopUp.active);
     offer.CloseOffer.click();
-    world.advance(23.9 * 3600);
+    world.scheduler.setWallClock(world.scheduler.wallClock().addDays(1).addSecs(-120));
+    world.advance(100);
     EXPECT_FALSE(offer.Panel_BonusPopUp.active);
 
     page.SetActive(true);
-    world.advance(0.2 * 3600);
+    world.advance(100);
     EXPECT_FALSE(offer.Panel_BonusPopUp.active);
     alice.menu->OnLobbyPage();
     world.settle();
@@ -101,10 +104,13 @@ TEST_F(Menu, AnOfferPopsUpOnceADayOverTheBareLobby) {
 TEST_F(Menu, TheFirstDueOfferIsChosenAndItsPictureFetched) {
     OfferPopup& offer = alice.menu->offer;
     offer.CloseOffer.click();
-    const auto row = [](const char* code, bool popsUp, bool today, const char* picture = "offers/trail25.png") {
-        return GetBannerImageDetail{.couponcode = code, .extralbanner_url = picture, .extraBannerCheck = popsUp, .isDay = today};
+    const auto row = [](const char* code, bool popsUp, bool today,
+                        const char* picture = "offers/trail25.png") {
+        return GetBannerImageDetail{
+            .couponcode = code, .extralbanner_url = picture, .extraBannerCheck = popsUp, .isDay = today};
     };
-    alice.session.values.getBannerImageDetails = {row("QUIET", false, true), row("MEGAWIN", true, false), row("WIN", true, true),
+    alice.session.values.getBannerImageDetails = {row("QUIET", false, true), row("MEGAWIN", true, false),
+                                                  row("WIN", true, true),
                                                   row("LOST", true, true, "offers/none.png")};
     QList<int> chosen;
     QObject::connect(&offer, &OfferPopup::chosen, [&](int index) { chosen << index; });
@@ -131,13 +137,15 @@ TEST_F(Menu, TheSettingsReachOutsideTheApp) {
     LobbySettings& settings = alice.lobby->settings;
     settings.SoundToggle.click();
     alice.audio.timesPlayed.clear();
-    for (Button* button : {&settings.ContactButton, &settings.SupportMailButton, &settings.FeedbackButton, &settings.ShareAppButton})
+    for (Button* button : {&settings.ContactButton, &settings.SupportMailButton, &settings.FeedbackButton,
+                           &settings.ShareAppButton})
         button->click();
 
     const QString body = "&body=Please%0D%0Aprovide%20your%20feedback%20here...";
-    EXPECT_THAT(alice.device.opened, ElementsAre("https://chat.example/send?phone=9000000000&text=",
-                                                 "mailto:support@zorvik.test?subject=Zorvik%20Feedback%209876543210" + body,
-                                                 "mailto:feedback@zorvik.example?subject=Zevi%20Vorud%20Feedback%20alice" + body));
+    EXPECT_THAT(alice.device.opened,
+                ElementsAre("https://chat.example/send?phone=9000000000&text=",
+                            "mailto:support@zorvik.test?subject=Zorvik%20Feedback%209876543210" + body,
+                            "mailto:feedback@zorvik.example?subject=Zevi%20Vorud%20Feedback%20alice" + body));
     EXPECT_TRUE(alice.device.shares.value(0).text.endsWith("from : https://zorvik.example/download"));
     EXPECT_TRUE(alice.audio.timesPlayed.isEmpty());
 }

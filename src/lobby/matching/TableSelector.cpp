@@ -16,6 +16,10 @@ bool covers(double balance, double amount) {
     return float(amount) <= float(balance);
 }
 
+QString amountText(double amount) {
+    return grouped(amount, amount == std::floor(amount) ? 0 : 2);
+}
+
 int sum(const auto& counts) {
     const qint64 total = std::accumulate(counts.begin(), counts.end(), qint64(0));
     return truncated(double(total));
@@ -24,7 +28,8 @@ int sum(const auto& counts) {
 } // namespace
 
 TableSelector::TableSelector(const LobbyServices& services, RoomFinder& finder, LobbySounds& sounds)
-    : Component(services.platform.scheduler), session_(services.session), rooms_(services.rooms), finder_(finder), sounds_(sounds) {
+    : Component(services.platform.scheduler), session_(services.session), rooms_(services.rooms),
+      finder_(finder), sounds_(sounds) {
     PublicTab.onClick([this] { selectTab(eTable::Standard); });
     PrivateTab.onClick([this] { selectTab(eTable::Private); });
     FreeTab.onClick([this] { selectTab(eTable::Free); });
@@ -135,7 +140,8 @@ void TableSelector::chooseCashTable(double amount) {
 void TableSelector::chooseChipsTable(double amount) {
     if (!covers(session_.save.GetCurrentChips(), amount)) {
         TitleText_DontHaveMoney.text = "Out of Chips!!!";
-        Text_DontHaveMoney.text = "You don't have enough chips to\n play game.\nPlease add cash to play the game.";
+        Text_DontHaveMoney.text =
+            "You don't have enough chips to\n play game.\nPlease add cash to play the game.";
         return Panel_DontHaveMoney.SetActive(true);
     }
     SetChaalLimit();
@@ -164,8 +170,10 @@ void TableSelector::redrawTiers() {
     for (size_t i = 0; i < tiers_.size(); ++i) {
         StakeTier& row = tiers_[i];
         row.ChipsText.text = general(values.BootAmount[i]) + "\nChips";
-        row.PotLimitText.text = "Pot limit " + QString(onCashTab() ? "₹" : "") + general(values.PotLimit[i]);
-        row.affordable = !onCashTab() || (values.BootAmount[i] <= double(float(balance)) && covers(balance, values.PotLimit[i] / 2));
+        row.PotLimitText.text =
+            "Pot limit " + QString(onCashTab() ? "₹" : "") + amountText(values.PotLimit[i]);
+        row.affordable = !onCashTab() || (values.BootAmount[i] <= double(float(balance)) &&
+                                          covers(balance, values.PotLimit[i] / 2));
         row._playNow.text = row.affordable ? "Play Now" : "Add Cash";
         if (counts) {
             row.PlayersOnline.text = QString::number(counts[i]) + " Players Online";

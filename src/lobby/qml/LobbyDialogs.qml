@@ -27,6 +27,17 @@ Item {
 
     anchors.fill: parent
 
+    ZBadge {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 42
+        visible: root.matchMaking.Panel_ForChangeOrientationOnly.active
+        text: "Turn your phone sideways to play"
+        iconName: "mobile"
+        color: Theme.felt
+        border.color: Theme.goldLine
+    }
+
     ZLazy {
         control: root.matchMaking.settings.PanelSettings
         sourceComponent: SettingsDialog { settings: root.matchMaking.settings; sound: root.sound }
@@ -130,17 +141,6 @@ Item {
             Centred { control: root.claim.BonusTitle; size: Theme.title; maximumLineCount: 2; strong: true }
             Centred { control: root.claim.BonusDescription; muted: true }
         }
-    }
-
-    ZBadge {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 42
-        visible: root.matchMaking.Panel_ForChangeOrientationOnly.active
-        text: "Turn your phone sideways to play"
-        iconName: "mobile"
-        color: Theme.felt
-        border.color: Theme.goldLine
     }
 
     ZLazy {

@@ -63,12 +63,12 @@ Rectangle {
 
                     ZLabel {
                         Layout.fillWidth: true
-                        control: root.money.PlayerName
-                        visible: text.trim() !== ""
+                        control: root.money.UserName
+                        visible: text !== ""
                         size: Theme.subtitle
                         strong: true
                     }
-                    ZLabel { Layout.fillWidth: true; control: root.money.UserName; visible: text !== ""; color: Theme.gold }
+                    ZLabel { Layout.fillWidth: true; control: root.money.PlayerName; size: Theme.caption; muted: true }
                 }
             }
         }

@@ -29,6 +29,14 @@ ColumnLayout {
             anchors.margins: 8
             spacing: 2
 
+            ZIcon {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 10
+                visible: !root.matchMaking.settings.RoomShareButton.active
+                name: "users"
+                color: Theme.gold
+                size: 36
+            }
             ZLabel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -16,21 +16,30 @@ ZDialog {
         kind: "secondary"
         size: Theme.body
     }
+    component Choice: ZCard {
+        property alias control: toggle.control
+        property alias text: toggle.text
+
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+        radius: Theme.radius
+        color: Theme.sunken
+
+        ZToggle { id: toggle; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: 10 } }
+    }
 
     title: "Settings"
     iconName: "settings"
-    cardWidth: 620
+    cardWidth: 640
     dismiss: settings.CloseSettings
 
-    GridLayout {
-        columns: 3
-        columnSpacing: 28
+    RowLayout {
+        spacing: Theme.gap
 
-        ZToggle { Layout.fillWidth: true; control: root.sound.SoundButton; text: "Sound" }
-        ZToggle { Layout.fillWidth: true; control: root.sound.MusicButton; text: "Music" }
-        ZToggle { Layout.fillWidth: true; control: root.settings.SoundToggle }
+        Choice { control: root.sound.SoundButton; text: "Sound" }
+        Choice { control: root.sound.MusicButton; text: "Music" }
+        Choice { control: root.settings.SoundToggle }
     }
-    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
     GridLayout {
         columns: 2
         columnSpacing: Theme.gap

@@ -2,68 +2,51 @@ import QtQuick
 import Zorvik.Ui
 
 // A gaming chip with a label's first line as its value and the second below it.
-Rectangle {
+Item {
     id: root
 
     property LabelControl control
+    property color color
     readonly property var lines: control ? control.text.split("\n") : []
+
+    // Drawn as a picture, because the software renderer gives scaled round rectangles rough edges.
+    readonly property string drawing: `<svg xmlns="http://www.w3.org/2000/svg" viewBox="-34 -34 68 68">
+        <circle r="33.3" fill="${color}" stroke="${Qt.lighter(color, 1.5)}"/>
+        <circle r="29.8" fill="none" stroke="${Theme.text}" stroke-width="6.4" stroke-linecap="butt"
+                stroke-dasharray="9.4 14" transform="rotate(13.5)"/>
+        <circle r="25" fill="${Qt.darker(color, 1.9)}" stroke="${Theme.goldLight}" stroke-width="1.3"/></svg>`
 
     objectName: control ? control.objectName : ""
     implicitWidth: 68
-    implicitHeight: width
-    radius: width / 2
-    border.width: 1
-    border.color: Qt.lighter(color, 1.5)
+    implicitHeight: 68
 
-    Repeater {
-        model: 8
+    Image {
+        readonly property int pixels: Math.ceil(root.implicitWidth * Theme.pixelScale)
 
-        Item {
-            required property int index
-
-            anchors.fill: parent
-            rotation: 45 * index + 22.5
-
-            Rectangle {
-                x: (parent.width - width) / 2
-                y: 1
-                width: root.width * 0.16
-                height: root.width * 0.1
-                radius: 1.5
-                antialiasing: true
-                color: Theme.text
-            }
-        }
-    }
-    Rectangle {
         anchors.fill: parent
-        anchors.margins: root.width * 0.13
-        radius: width / 2
-        color: Qt.darker(root.color, 1.9)
-        border.width: 1.5
-        border.color: Theme.goldLight
+        sourceSize: Qt.size(pixels, pixels)
+        source: "data:image/svg+xml;base64," + Qt.btoa(root.drawing)
+    }
+    Column {
+        anchors.centerIn: parent
+        width: 42
+        spacing: -3
 
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 8
-            spacing: -3
-
-            ZLabel {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: root.lines[0] ?? ""
-                size: Theme.subtitle
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 9
-                strong: true
-            }
-            ZLabel {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: root.lines[1] ?? ""
-                size: 11
-                color: Theme.goldLight
-            }
+        ZLabel {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.lines[0] ?? ""
+            size: Theme.subtitle
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
+            strong: true
+        }
+        ZLabel {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.lines[1] ?? ""
+            size: 11
+            color: Theme.goldLight
         }
     }
 }

@@ -47,7 +47,10 @@ ZPressable {
                 Layout.topMargin: 3
                 implicitHeight: 26
                 radius: height / 2
-                color: root.tier.affordable ? Theme.gold : "transparent"
+                gradient: Gradient {
+                    GradientStop { position: 0; color: root.tier.affordable ? Qt.lighter(Theme.gold, 1.12) : Theme.panel }
+                    GradientStop { position: 1; color: root.tier.affordable ? Qt.darker(Theme.gold, 1.12) : Theme.sunken }
+                }
                 border.width: 1
                 border.color: root.tier.affordable ? Theme.goldLight : Theme.goldLine
 

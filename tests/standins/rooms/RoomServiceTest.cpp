@@ -152,6 +152,28 @@ TEST_F(Rooms, ABadFrameClosesOnlyItsOwnConnection) {
     EXPECT_TRUE(ann.isMaster());
 }
 
+TEST_F(Rooms, MangledFramesNeverTakeTheRoomFromItsMaster) {
+    Guest& ann = seated("ann");
+    const int seat = ann.instantiate("seat", {});
+    Guest& eve = seated("eve");
+    const QByteArray honest =
+        encodeRequest(Call{seat, "x", RpcTarget::AllBuffered, {1, 2.0, QString("three")}}) +
+        encodeRequest(Raise{175, "hello", true}) + encodeRequest(SetNickName{"eve"});
+    for (int i = 0; i < 1000; ++i) {
+        QByteArray frame = honest;
+        frame[world.random.Range(0, int(frame.size()))] = char(world.random.Range(-2, 20));
+        eve.reconnect();
+        world.settle();
+        eve.joinRoom("room");
+        world.settle();
+        ASSERT_TRUE(eve.inRoom());
+        eve.network.inject("/rooms", frame);
+        world.settle();
+        ASSERT_TRUE(ann.isMaster() && ann.object(seat)) << frame.toHex().toStdString();
+    }
+    EXPECT_EQ(seated("bob").masterActor(), ann.localActor());
+}
+
 TEST_F(Rooms, TheServersClockIsSharedAndSurvivesWrappingAround) {
     world.advance(2147483.0 - 5);
     Guest& ann = connected("ann");
