@@ -5,8 +5,6 @@
 // The way into the lobby, for journeys that are about something else.
 namespace zorvik::test {
 
-/// Signs in with the code from the SMS, through the screen's controls, and waits for the lobby scene.
-void reachLobby(App& app, const QString& mobile);
 /// Claims the name and closes the welcome.
 void claimName(App& app, const QString& name);
 /// Takes a new user to the bare lobby, with the welcome bonus of Rs 250 in the wallet. Its controls:

@@ -12,8 +12,7 @@ const RoomInfo& waitForTable(App& app) {
 TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     ServicesProcess services;
     App app(services);
-    reachLobby(app, "9876543210");
-    app.waitUntil("the SMS to go", [&] { return !app.shows("SMS from"); });
+    app.signIn("9876543210");
     app.type("_userNameInputField", "7Ali ce");
     EXPECT_EQ(app.textOf("_userNameInputField"), "alice");
     app.shot("lobby-name");
@@ -54,7 +53,7 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.press(Qt::Key_Escape);
     app.waitUntilGone("PanelSettings");
     app.press(Qt::Key_Escape);
-    EXPECT_TRUE(app.client().hub.VIEW_CONTROLLER.QuitObject.active);
+    app.click("QuitNo");
 }
 
 TEST(LobbyJourney, TheSameTierMeetsAndAnotherDoesNot) {
@@ -78,7 +77,7 @@ TEST(LobbyJourney, AFriendJoinsAPrivateTableByItsCode) {
     ServicesProcess services;
     App alice(services, {.table = eTable::Private}), bobby(services);
     enterLobby(bobby, "9000000002", "bobby");
-    reachLobby(alice, "9876543210");
+    alice.signIn("9876543210");
     alice.type("_userNameInputField", "alice");
     alice.press(Qt::Key_Return);
     const QString code = waitForTable(alice).name;
@@ -110,7 +109,7 @@ TEST(LobbyJourney, TheNextUserAfterALogoutSitsDownAsHerself) {
     enterLobby(app);
     app.click("SettingsButton");
     app.click("LogoutButton");
-    app.client().hub.VIEW_CONTROLLER.LogoutYes.click();
+    app.click("LogoutYes");
     app.waitUntilGone("PublicTab");
 
     enterLobby(app, "9000000002", "bella");

@@ -31,7 +31,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 42
-        visible: root.matchMaking.Panel_ForChangeOrientationOnly.active
+        visible: root.matchMaking.Panel_ForChangeOrientationOnly.active && root.menu.bare && root.height > root.width
         text: "Turn your phone sideways to play"
         iconName: "mobile"
         color: Theme.felt
