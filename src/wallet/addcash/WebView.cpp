@@ -2,25 +2,9 @@
 
 #include "platform/net/Address.h"
 
-#include <unistd.h>
-
 namespace zorvik {
 
-namespace {
-
-// The web engine reads these once, when it is loaded.
-void configureWebEngine() {
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-background-networking");
-    // Its sandbox refuses to start for root.
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
-} // namespace
-
 void WebView::Load(const QString& pageAddress) {
-    configureWebEngine();
     address = pageAddress;
     active = true;
 }

@@ -20,6 +20,9 @@ ZPage {
     ZLazy { control: root.page.AddCashBg_2; sourceComponent: DepositHelpBody { page: root.page } }
     ZLazy {
         control: root.page.MiniStatement
-        sourceComponent: MoneyTable { list: root.page.HistoryListLoader; columns: ["Date", "Amount (₹)", "Status"] }
+        sourceComponent: MoneyTable {
+            list: root.page.HistoryListLoader
+            columns: ["Date", "Amount (₹)", "Status"]
+        }
     }
 }

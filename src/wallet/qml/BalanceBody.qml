@@ -38,8 +38,23 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
 
-        WalletTile { iconName: "wallet"; title: "Deposits"; amount: root.page.depositText; text: "What you added and have not staked yet." }
-        WalletTile { iconName: "trophy"; title: "Winnings"; amount: root.page.withdrawText; text: "Yours to play with or to withdraw." }
-        WalletTile { iconName: "gift"; title: "Bonus"; amount: root.page.promoText; text: "From offers and referrals, for play only." }
+        WalletTile {
+            iconName: "wallet"
+            title: "Deposits"
+            amount: root.page.depositText
+            text: "What you added and have not staked yet."
+        }
+        WalletTile {
+            iconName: "trophy"
+            title: "Winnings"
+            amount: root.page.withdrawText
+            text: "Yours to play with or to withdraw."
+        }
+        WalletTile {
+            iconName: "gift"
+            title: "Bonus"
+            amount: root.page.promoText
+            text: "From offers and referrals, for play only."
+        }
     }
 }

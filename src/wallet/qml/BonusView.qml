@@ -55,7 +55,13 @@ TabbedPage {
                     spacing: 2
 
                     ZLabel { text: "Coupon code"; muted: true }
-                    ZLabel { Layout.fillWidth: true; text: offer.code; size: Theme.headline; color: Theme.gold; strong: true }
+                    ZLabel {
+                        Layout.fillWidth: true
+                        text: offer.code
+                        size: Theme.headline
+                        color: Theme.gold
+                        strong: true
+                    }
                 }
                 ZButton {
                     objectName: "deposit" + offer.code

@@ -24,7 +24,7 @@ Item {
             ZLabel { text: "How much would you like to add?"; size: Theme.subtitle; strong: true }
             ZInput {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 64
+                Layout.preferredHeight: 72
                 control: root.form.amountInputField
                 prefix: "₹"
                 size: Theme.headline
@@ -45,6 +45,8 @@ Item {
 
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
+                        Layout.preferredHeight: 60
+                        size: Theme.subtitle
                         control: root.form["_amountText_" + (index + 1)]
                         kind: "secondary"
                         ink: chosen ? Theme.goldLight : Theme.text
@@ -67,7 +69,12 @@ Item {
                 color: hint.active ? Theme.danger : Theme.textMuted
                 strong: hint.active
             }
-            Item { Layout.fillHeight: true }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Rectangle { anchors.centerIn: parent; width: parent.width; height: 1; color: Theme.line }
+            }
             ZLabel { text: "Have a coupon?"; size: Theme.subtitle; strong: true }
             RowLayout {
                 spacing: 8
@@ -125,8 +132,18 @@ Item {
                 spacing: 10
 
                 ZLabel { Layout.fillWidth: true; control: root.form.txt_ACP_deposit_amount; wrap: true }
-                ZLabel { Layout.fillWidth: true; control: root.form.txt_ACP_bonus_amount; wrap: true; color: Theme.success }
-                ZLabel { Layout.fillWidth: true; control: root.form.txt_ACP_total_amount; wrap: true; strong: true }
+                ZLabel {
+                    Layout.fillWidth: true
+                    control: root.form.txt_ACP_bonus_amount
+                    wrap: true
+                    color: Theme.success
+                }
+                ZLabel {
+                    Layout.fillWidth: true
+                    control: root.form.txt_ACP_total_amount
+                    wrap: true
+                    strong: true
+                }
             }
             RowLayout {
                 visible: !root.hasBonus
@@ -141,7 +158,12 @@ Item {
                 }
             }
             Item { Layout.fillHeight: true }
-            ZButton { Layout.fillWidth: true; control: root.page.DepositHelpButton; kind: "ghost"; iconName: "help" }
+            ZButton {
+                Layout.fillWidth: true
+                control: root.page.DepositHelpButton
+                kind: "ghost"
+                iconName: "help"
+            }
             ZButton { Layout.fillWidth: true; control: root.page.ConfirmDeposit; iconName: "lock" }
         }
     }

@@ -81,7 +81,8 @@ ZCard {
                         height: row.height
                         rightPadding: last ? 0 : Theme.gapSmall
                         text: row.cells[index] ?? ""
-                        color: last ? root.statusColors[row.statusColor] : index === 0 ? Theme.textMuted : Theme.text
+                        color: last ? root.statusColors[row.statusColor]
+                                    : index === 0 ? Theme.textMuted : Theme.text
                         strong: index > 0
                         horizontalAlignment: root.alignmentOf(index)
                         verticalAlignment: Text.AlignVCenter

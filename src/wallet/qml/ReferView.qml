@@ -49,7 +49,12 @@ TabbedPage {
                         Layout.maximumHeight: 1000
                         spacing: Theme.gap
 
-                        ZBadge { implicitHeight: 30; text: step.index + 1; color: Theme.goldWash; ink: Theme.gold }
+                        ZBadge {
+                            implicitHeight: 30
+                            text: step.index + 1
+                            color: Theme.goldWash
+                            ink: Theme.gold
+                        }
                         ZLabel { Layout.fillWidth: true; text: step.modelData; size: Theme.subtitle }
                     }
                 }
@@ -93,8 +98,18 @@ TabbedPage {
                     }
                 }
                 Item { Layout.fillHeight: true }
-                ZButton { Layout.fillWidth: true; control: root.panel.ReferBySms; kind: "secondary"; iconName: "sms" }
-                ZButton { Layout.fillWidth: true; control: root.panel.ReferByChat; kind: "secondary"; iconName: "chat" }
+                ZButton {
+                    Layout.fillWidth: true
+                    control: root.panel.ReferBySms
+                    kind: "secondary"
+                    iconName: "sms"
+                }
+                ZButton {
+                    Layout.fillWidth: true
+                    control: root.panel.ReferByChat
+                    kind: "secondary"
+                    iconName: "chat"
+                }
                 ZButton { Layout.fillWidth: true; control: root.panel.shareButton; iconName: "share" }
             }
         }

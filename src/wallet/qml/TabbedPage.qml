@@ -31,5 +31,9 @@ ZPage {
     ]
 
     ZLazy { id: overviewBody; control: root.tabs.Overview }
-    ZLazy { control: root.tabs.Statement; sourceComponent: MoneyTable { list: root.statement; columns: root.columns } }
+    ZLazy {
+        control: root.tabs.Statement
+        sourceComponent: MoneyTable { list: root.statement
+        columns: root.columns }
+    }
 }

@@ -38,6 +38,12 @@ ZCard {
             size: Theme.headline
             strong: true
         }
-        ZLabel { width: parent.width; height: root.amount ? 40 : 80; text: root.text; muted: true; wrap: true }
+        ZLabel {
+            width: parent.width
+            height: root.amount ? 40 : 80
+            text: root.text
+            muted: true
+            wrap: true
+        }
     }
 }

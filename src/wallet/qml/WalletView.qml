@@ -10,13 +10,22 @@ Item {
 
     anchors.fill: parent
 
-    ZLazy { control: root.wallet.bonus.Panel_BonusCash; sourceComponent: BonusView { panel: root.wallet.bonus } }
-    ZLazy { control: root.wallet.refer.Panel_ReferAFriend; sourceComponent: ReferView { panel: root.wallet.refer } }
+    ZLazy {
+        control: root.wallet.bonus.Panel_BonusCash
+        sourceComponent: BonusView { panel: root.wallet.bonus }
+    }
+    ZLazy {
+        control: root.wallet.refer.Panel_ReferAFriend
+        sourceComponent: ReferView { panel: root.wallet.refer }
+    }
     ZLazy {
         control: root.wallet.withdraw.Panel_Withdraw
         sourceComponent: WithdrawView { panel: root.wallet.withdraw }
     }
-    ZLazy { control: root.wallet.addCash.Canvas_AddCash; sourceComponent: AddCashView { page: root.wallet.addCash } }
+    ZLazy {
+        control: root.wallet.addCash.Canvas_AddCash
+        sourceComponent: AddCashView { page: root.wallet.addCash }
+    }
     ZLazy {
         control: root.wallet.payment.ForWebViewCanvas
         sourceComponent: PaymentView { office: root.wallet.payment }

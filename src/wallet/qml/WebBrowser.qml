@@ -36,7 +36,8 @@ WebEngineView {
     onLoadingChanged: load => {
         const address = load.url.toString()
         ready = load.status !== WebEngineView.LoadStartedStatus
-        if (load.status === WebEngineView.LoadSucceededStatus || load.errorDomain === WebEngineView.HttpStatusCodeDomain)
+        if (load.status === WebEngineView.LoadSucceededStatus
+                || load.errorDomain === WebEngineView.HttpStatusCodeDomain)
             Qt.callLater(control.pageFinished, address)
         else if (load.status === WebEngineView.LoadFailedStatus && load.errorCode !== aborted)
             Qt.callLater(control.pageFailed)
