@@ -125,11 +125,12 @@ roomwire::Request Mischief::forgeryOn(int viewId, const Gambler& forger) {
         roomwire::Call{viewId, ChaalPlayer::name, RpcTarget::All, {7}},
         roomwire::Call{viewId, "TipMoney", RpcTarget::AllBuffered, {}},
         roomwire::Raise{destroyNoticeEvent, "x;" + state._IsCurrentMobileNumber, true}};
+    // On its own seat these come out of turn, unless the turn is just on its way to it.
+    forgeries.insert(forgeries.end(),
+                     {callOf<ChaalPlayer>(viewId), callOf<PackPlayer>(viewId), callOf<CallSideShow>(viewId)});
     if (viewId != own->viewId) {
-        forgeries.insert(forgeries.end(),
-                         {callOf<ChaalPlayer>(viewId), callOf<PackPlayer>(viewId), callOf<Disconnect>(viewId),
-                          callOf<CallSideShow>(viewId), callOf<SetSeenCardTrue>(viewId),
-                          callOf<OnlySetPLayerDataInManager>(viewId, record)});
+        forgeries.insert(forgeries.end(), {callOf<Disconnect>(viewId), callOf<SetSeenCardTrue>(viewId),
+                                           callOf<OnlySetPLayerDataInManager>(viewId, record)});
     }
     return forgeries[random_.Range(0, int(forgeries.size()))];
 }

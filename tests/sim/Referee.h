@@ -31,8 +31,6 @@ public:
 
     void roomClosed();
 
-    bool holdsTurn(int viewId) const { return hand_.turn == viewId; }
-
     int hands = 0;
     int masterChanges = 0;
     std::vector<Movement> movements;

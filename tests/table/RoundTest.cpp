@@ -270,6 +270,26 @@ TEST_F(Round, ALonePlayerWaitsAndAFullTableClosesTheRoom) {
     EXPECT_EQ(posts(client(3).id).last(), "Disconnect");
 }
 
+TEST_F(Round, InterventionsLeaveTheHandPlayable) {
+    startHand(4);
+    Interventions& byHand = master().table->interventions;
+    TableClient& skipped = turnHolder();
+    byHand.PreviousNextPlayerStep();
+    world.settle();
+    TableClient& packed = turnHolder();
+    EXPECT_EQ(&before(packed), &skipped);
+    byHand.PlayerDontMakeStep();
+    world.settle();
+    const auto [requester, receiver] = askSideShow();
+    byHand.WaitForSixSecond();
+    byHand.DetectPlayersAfterDestroy();
+    world.advance(2);
+    EXPECT_TRUE(seatOf(packed).IsPacked);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), 6);
+    expectAgreement();
+}
+
 TEST_F(Round, APlayerWhomTheBackendRefusesIsSentBackToTheLobby) {
     join();
     TableClient& refused = join(0.5);

@@ -65,6 +65,7 @@ TEST_F(TableTrust, OnlyTheMasterDecidesAndOnlyTheOwnerMovesAndOnlyInTurn) {
     expectIgnored(2, viewOf(1), "ClearFromGame");
     expectIgnored(2, viewOf(1), "Disconnect");
     expectIgnored(0, viewOf(1), "ChaalPlayer");
+    expectIgnored(0, viewOf(1), "NewClearFromGame");
     for (const char* move : {"ChaalPlayer", "PackPlayer", "IncreaseBet", "CallSideShow"}) {
         expectIgnored(2, viewOf(1), move);
         expectIgnored(2, viewOf(2), move);
@@ -125,6 +126,14 @@ TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     EXPECT_FALSE(bubbleOf(1).active);
     EXPECT_EQ(bubbleOf(2).text(), "well; well");
     EXPECT_FALSE(posts(client(1).id).contains("Destroy"));
+}
+
+TEST_F(TableTrust, AHugePictureIsLeftOutAndAHugeNameGetsNoChair) {
+    TableClient& pictured = clients.emplace_back(world, Account{"9000000003", "player3"});
+    pictured.session.save.SavePic("/9j/" + QString(100'000, 'A'));
+    pictured.goToTable(choice);
+    EXPECT_FALSE(join(1000, QString(20'000, 'x')).seat());
+    EXPECT_TRUE(pictured.seat());
 }
 
 TEST_F(TableTrust, NobodyGetsAChairUnderAnotherUserId) {

@@ -1,5 +1,6 @@
 #include "table/bots/BotSeating.h"
 
+#include "platform/engine/Format.h"
 #include "platform/engine/Random.h"
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
@@ -54,6 +55,7 @@ void BotSeating::requestBots() {
     if (count < 1)
         return;
     const TableChoice& choice = table_.session.choice;
+    table_.session.messages.CustomDebugLog("pot limit is " + general(choice.potLimit));
     table_.session.table.CallBotEnter(
         choice.bootAmount, choice.chalLimit, choice.potLimit, choice._TableId, "P",
         guard([this](const BotEnterResponse& answer) { OnBotEnterResponse(answer); }),

@@ -21,7 +21,7 @@ inline bool isAmount(double value) {
 
 /// Sums of binary fractions drift; every balance and pot is brought back to whole hundredths.
 inline double wholePaise(double amount) {
-    return std::round(amount * 100) / 100;
+    return amount < 1e15 ? std::round(amount * 100) / 100 : amount;
 }
 
 /// A limit of 0 is no limit.

@@ -11,7 +11,7 @@ namespace zorvik::rpc {
 inline constexpr int tableView = 1;
 
 /// The controller of a seat is its owner or, for a computer player, the master.
-enum class From { Master, Controller, MasterOrController };
+enum class From { Master, Controller, MasterOrController, Nobody };
 
 template <size_t Size>
 struct Name {
@@ -90,11 +90,19 @@ using FinishedTurn = ToAll<"FinishedTurn", MasterOrController, int /*side*/, int
 using SkipBetByServer = ToAll<"SkipBetByServer", Master>;
 using EndAndarBaharGame = ToAll<"EndAndarBaharGame", Master, int /*side*/>;
 
+// Chat travels as room events; this relay only opens the chat panel
+using NewChat = ToAll<"NewChat", Master, QString, int /*chair*/>;
+
 // On the table object
 using SyncRoom = Procedure<"SyncRoom", RpcTarget::AllBuffered, Master, ManagerInfo>;
 using DealJoker = ToAll<"DealJoker", Master, CardData>;
 using DealAndarBahar =
     ToAll<"DealAndarBahar", Master, std::optional<CardData> /*Andar*/, std::optional<CardData> /*Bahar*/>;
+
+// No client sends these, so no client carries them out
+using EndTypeChat = ToAll<"EndTypeChat", Nobody, QString>;
+using NewClearFromGame = ToAll<"NewClearFromGame", Nobody>;
+using DestroyActivity = ToMaster<"DestroyActivity", Nobody, int /*the seat's view id*/>;
 
 /// The call's arguments, when it is a well-formed call of `P`.
 template <class P>

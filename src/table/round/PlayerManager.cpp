@@ -129,6 +129,7 @@ void PlayerManager::UnPauseActivity() {
 void PlayerManager::Disconnect() {
     if (std::exchange(playerData.isDisconnect, true))
         return;
+    table_.session.messages.CustomDebugLog("isDisconnect True name " + playerData.NamePlayer);
     bets.report("Disconnect");
     if (!table_.isMaster())
         return;
@@ -239,12 +240,12 @@ void PlayerManager::takeLastCard() {
     bets.saveHand();
 }
 
-void PlayerManager::ShowCard() {
+void PlayerManager::turnCards(bool faceUp) {
     if (playerData.IsPacked || !playerData.hasHand() || !myUI)
         return;
     for (int index = 0; index < cardsInHand; ++index) {
-        playerData.currentCards[index].isClose = false;
-        myUI->SetCard(playerData.currentCards[index], index, false);
+        playerData.currentCards[index].isClose = !faceUp;
+        myUI->SetCard(playerData.currentCards[index], index, true);
     }
 }
 
@@ -271,6 +272,15 @@ void PlayerManager::ShowCardsOpponet(const QString& name) {
 void PlayerManager::GlobalInfo(const QString& text) {
     if (isControlledHere())
         table_.view.hud.SetTextGlobalInfo(text);
+}
+
+void PlayerManager::NewChat(const QString& /*text*/, int /*order*/) {
+    if (LocalPlayer* controls = localPlayer())
+        controls->NewChatText();
+}
+
+void PlayerManager::EndTypeChat(const QString& text) {
+    table_.interventions.AddChat(text, myUI->IdOrder());
 }
 
 } // namespace zorvik

@@ -64,7 +64,9 @@ public:
     void OnSeenCard();
     void OnPlayerSeenCard();
     void answerSideShow(bool accepted);
-    void ShowCard();
+    void ShowCard() { turnCards(true); }
+    /// On this client only; a packed seat's cards stay as they are.
+    void turnCards(bool faceUp);
     /// Takes the master's word on whether the seat is in the hand. Messages that cross each other can make
     /// a copy judge a balance or a move differently.
     void follow(const ManagerInfo& round);
@@ -90,6 +92,8 @@ public:
     void ShowCardsOpponet(const QString& name);
     void ShowCardForAll();
     void GlobalInfo(const QString& text);
+    void NewChat(const QString& text, int order);
+    void EndTypeChat(const QString& text);
 
     void StartStep(double stake);
     void StopStep();

@@ -13,8 +13,13 @@ using Handler = void (*)(PlayerManager&, const RoomCall&);
 
 bool maySend(rpc::From senders, const RoomSender& sender, const PlayerManager& seat) {
     const bool controls = seat.owner == 0 ? sender.wasMaster : sender.actor == seat.owner;
-    return (senders != rpc::From::Controller && sender.wasMaster) ||
-           (senders != rpc::From::Master && controls);
+    switch (senders) {
+    case rpc::From::Master: return sender.wasMaster;
+    case rpc::From::Controller: return controls;
+    case rpc::From::MasterOrController: return sender.wasMaster || controls;
+    case rpc::From::Nobody: break;
+    }
+    return false;
 }
 
 template <class P, auto Method>
@@ -51,6 +56,9 @@ const QHash<QString, Handler> seatedRoutes{
     ROUTE(ShowCardsOpponet),
     ROUTE(ShowCardForAll),
     ROUTE(GlobalInfo),
+    ROUTE(NewChat),
+    ROUTE(EndTypeChat),
+    ROUTE_TO(NewClearFromGame, vacate),
     ROUTE(StartStep),
     ROUTE(StopStep),
     ROUTE(ReplaceSideWithShow),

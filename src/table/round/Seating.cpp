@@ -1,12 +1,22 @@
 #include "table/round/Seating.h"
 
+#include "platform/engine/Json.h"
 #include "platform/engine/Random.h"
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
 namespace zorvik {
+namespace {
+
+/// Names are repeated in the round state, which has to stay within the size of one message.
+constexpr qsizetype largestRecordBytes = 4096;
+
+} // namespace
 
 void Seating::enter() {
+    const RoomInfo& room = table_.rooms.room();
+    table_.session.messages.CustomDebugLog(QString("In room: %1\n").arg(room.name) +
+                                           QString::number(room.playerCount));
     const eTable kind = table_.typeTable;
     const bool hostsBots = table_.isMaster() && kind == eTable::Standard;
     CreateLocalPlayer(!(hostsBots && table_.session.choice._howManyBot >= 1));
@@ -50,7 +60,8 @@ void Seating::CreateLocalPlayer(bool isActive) {
     player._DistributionId = save.GetDistributionId();
     player._Gender = save.GetGender();
     player.AvatarPic = save.GetAvatar();
-    player.uploadPic = save.GetPic();
+    // A picture not yet uploaded is held as Base64: too big for a message, and no chair would show it.
+    player.uploadPic = save.GetPic().startsWith("http") ? save.GetPic() : QString();
     player.isPlayerActive = isActive;
     table_.rooms.instantiate(rpc::seatPrefab, rpc::instantiationValues(player));
 }
@@ -72,7 +83,9 @@ bool Seating::mayBeSeated(const PlayerManager& seat) const {
     const QString& userId = seat.playerData._DeviceID;
     const RoomPlayer* owner = table_.rooms.player(seat.owner);
     const bool isGenuine = seat.playerData.IsBot || (owner && owner->userId == userId);
-    return isGenuine && !userId.isEmpty() && !userId.contains(';') && !table_.seats.withUserId(userId);
+    const bool fits = json::write(seat.playerData).size() <= largestRecordBytes;
+    return isGenuine && fits && !userId.isEmpty() && !userId.contains(';') &&
+           !table_.seats.withUserId(userId);
 }
 
 PlayerUI* Seating::chooseChair() {
@@ -110,6 +123,8 @@ void Seating::UpdateRoomStatus() {
         return;
     const bool closedByPause = table_.presence.isPaused() && table_.typeTable != eTable::Private;
     const bool open = table_.seats.count() < table_.rooms.room().maxPlayers && !closedByPause;
+    if (open != table_.rooms.room().isOpen)
+        table_.session.messages.CustomDebugLog(open ? "[Room]: Opened now" : "[Room]: Closed now");
     table_.rooms.setRoomAccess(open, open);
 }
 

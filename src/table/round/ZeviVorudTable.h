@@ -10,6 +10,7 @@
 #include "table/round/Betting.h"
 #include "table/round/Dealer.h"
 #include "table/round/Failover.h"
+#include "table/round/Interventions.h"
 #include "table/round/Presence.h"
 #include "table/round/SeatList.h"
 #include "table/round/SeatRouter.h"
@@ -54,6 +55,7 @@ public:
     AndarBaharRound andarBahar{*this};
     Failover failover{*this};
     Presence presence{*this};
+    Interventions interventions{*this};
     BotSeating botSeating{*this};
     BotManager botManager{*this};
 
