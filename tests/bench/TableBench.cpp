@@ -4,6 +4,8 @@
 #include "tests/bench/Figure.h"
 #include "tests/driver/TableSteps.h"
 
+#include <QElapsedTimer>
+
 #include <ctime>
 #include <deque>
 
@@ -95,34 +97,39 @@ double threadMillis() {
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-// All that the main thread does between the painting of one frame and of the next: messages, the master's round,
-// bindings, animations and the update of the scene graph. Painting is the graphics processor's on a phone.
+// All that the main thread does in a frame's time: messages, the master's round, bindings, animations and the
+// update of the scene graph. Painting is counted apart, since that is the graphics processor's work.
 Measurement measureFrames() {
     FullTable full;
     const ManagerInfo& round = full.table->managerInfo;
     std::vector<double> work, painting;
     double mark = 0;
-    bool wasDealing = false;
+    QElapsedTimer sinceMark;
     const auto lap = [&](std::vector<double>& laps) {
         const double now = threadMillis();
-        if (round.isGivingCards && wasDealing)
+        if (round.isGivingCards)
             laps.push_back(now - mark);
         mark = now;
+        sinceMark.start();
+    };
+    // While nothing moves no frame is drawn, but its time passes all the same.
+    const auto idleFrame = [&] {
+        if (!sinceMark.isValid() || sinceMark.hasExpired(16))
+            lap(work);
     };
     QObject context;
     QObject::connect(&full.app.window(), &QQuickWindow::beforeRendering, &context, [&] { lap(work); });
-    QObject::connect(&full.app.window(), &QQuickWindow::frameSwapped, &context, [&] {
-        lap(painting);
-        wasDealing = round.isGivingCards;
-    });
+    QObject::connect(&full.app.window(), &QQuickWindow::frameSwapped, &context, [&] { lap(painting); });
     for (int deals = 0; deals < 3; ++deals) {
-        full.app.waitUntil("a deal", [&] {
-            full.table->view.localPlayer.PackButton.click();
-            return round.isGivingCards;
-        }, 90);
-        full.app.waitUntil("its end", [&] { return !round.isGivingCards; });
+        for (const bool dealing : {true, false}) {
+            full.app.waitUntil("the deal", [&] {
+                idleFrame();
+                full.table->view.localPlayer.PackButton.click();
+                return round.isGivingCards == dealing;
+            }, 90);
+        }
     }
-    return {percentile(work, 0.99), QString::asprintf("over %zu frames of three deals; painting them in software took %.2f ms",
+    return {percentile(work, 0.99), QString::asprintf("over %zu frames of three deals; painting in software took %.2f ms more",
                                                       work.size(), percentile(painting, 0.99))};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include <QSettings>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace zorvik {
@@ -14,12 +15,14 @@ QString storedKey(const QString& key) {
 
 } // namespace
 
-Preferences::Preferences(const QString& path) {
+Preferences::Preferences(const QString& path) : path_(path) {
     if (path.isEmpty())
         return;
-    file_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    for (const QString& key : file_->allKeys())
-        values_[QUrl::fromPercentEncoding(key.toLatin1())] = file_->value(key).toString();
+    writer_ = std::make_unique<QThreadPool>();
+    writer_->setMaxThreadCount(1);
+    const QSettings file(path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys())
+        values_[QUrl::fromPercentEncoding(key.toLatin1())] = file.value(key).toString();
 }
 
 Preferences::~Preferences() = default;
@@ -36,24 +39,33 @@ QString Preferences::GetString(const QString& key, const QString& fallback) cons
 
 void Preferences::SetString(const QString& key, const QString& value) {
     values_[key] = value;
-    if (file_ && !key.isEmpty())
-        file_->setValue(storedKey(key), value);
+    if (!key.isEmpty())
+        write([key, value](QSettings& file) { file.setValue(storedKey(key), value); });
 }
 
 void Preferences::DeleteKey(const QString& key) {
-    if (values_.remove(key) && file_ && !key.isEmpty())
-        file_->remove(storedKey(key));
+    if (values_.remove(key) && !key.isEmpty())
+        write([key](QSettings& file) { file.remove(storedKey(key)); });
 }
 
 void Preferences::DeleteAll() {
     values_.clear();
-    if (file_)
-        file_->clear();
+    write([](QSettings& file) { file.clear(); });
 }
 
 void Preferences::Save() {
-    if (file_)
-        file_->sync();
+    if (writer_)
+        writer_->waitForDone();
+}
+
+// Every bet changes a preference, and a wait for the disk would hold up the table's frames.
+void Preferences::write(std::function<void(QSettings&)> change) {
+    if (!writer_)
+        return;
+    writer_->start([path = path_, change = std::move(change)] {
+        QSettings file(path, QSettings::IniFormat);
+        change(file);
+    });
 }
 
 } // namespace zorvik

@@ -3,9 +3,11 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
+class QThreadPool;
 
 namespace zorvik {
 
@@ -24,12 +26,15 @@ public:
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
     void DeleteAll();
-    /// Writes the file now; otherwise that happens on the next turn of the event loop.
+    /// Waits until the file holds every change, as the destructor does; they are written in the background.
     void Save();
 
 private:
+    void write(std::function<void(QSettings&)> change);
+
+    QString path_;
     QMap<QString, QString> values_;
-    std::unique_ptr<QSettings> file_;
+    std::unique_ptr<QThreadPool> writer_;
 };
 
 } // namespace zorvik

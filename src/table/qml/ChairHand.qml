@@ -21,7 +21,9 @@ Item {
             property real spread: root.own ? (modelData.faceUp ? 56 : 40) : (modelData.faceUp ? 27 : 17)
 
             objectName: "card"
-            width: root.own ? 79 : modelData.faceUp ? 60 : 47
+            width: root.own ? 79 : 60
+            // Scaled, not resized: a new size would draw the picture again.
+            scale: root.own || modelData.faceUp ? 1 : 0.8
             x: (index - 1) * spread * (1 - away) + (TableSpots.deck.x - root.x) * away - width / 2
             y: (index === 1 ? -3 : 0) + (TableSpots.deck.y - root.y) * away - height / 2
             rotation: (index - 1) * (root.own ? 6 : 9)
