@@ -38,6 +38,8 @@ void LobbyScene::connectAccount() {
     menuUI.addPage(account.pages.Panel_MyAccount);
     menuUI.myAccountBtn.onClick([this] { account.onMyAccountBtn(); });
     connect(&account, &MyAccount::bankTabOpened, &wallet.payout, &PayoutDetails::onClickBankDetails);
+    connect(&account.avatar, &AvatarChoice::clickSound, this,
+            [this] { LobbySounds(services_.platform).ClickSound(); });
 }
 
 void LobbyScene::connectPayouts() {

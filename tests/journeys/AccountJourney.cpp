@@ -12,8 +12,7 @@ struct AccountJourney : testing::Test {
         const QString path = app.profileDir() + "/" + fileName;
         ASSERT_TRUE(builtInAvatar(11, 600).save(path));
         app.click(button);
-        app.type("filePath", path);
-        app.press(Qt::Key_Return);
+        app.chooseFile(path);
     }
 
     /// Pays in at the test gateway and wins a pot, both behind the screens' back.
@@ -111,7 +110,9 @@ TEST_F(AccountJourney, SubmitsIdentityDocuments) {
 }
 
 TEST_F(AccountJourney, SavesBankDetailsAndWithdrawsWinnings) {
-    app.click("WithdrawButton");
+    // As when the table's prompt sends the player here.
+    app.client().session.values.FirstTimeDepositPrompt = true;
+    app.client().scenes.LoadScene(SceneId::Lobby);
     app.waitFor("objWidthdrawalError");
     app.shot("withdraw-no-deposit");
     app.press(Qt::Key_Escape);
@@ -130,7 +131,6 @@ TEST_F(AccountJourney, SavesBankDetailsAndWithdrawsWinnings) {
     EXPECT_EQ(app.textOf("withdrawalAccountHolderAccountNumber"), "1234567890");
     app.type("withdrawalAmount", "250.5");
     app.shot("withdraw");
-    app.press(Qt::Key_Return);
     app.press(Qt::Key_Return);
     app.waitForText("Withdraw Rs 250.50");
     app.shot("withdraw-confirm");

@@ -17,7 +17,8 @@ T.TextField {
     objectName: control ? control.objectName : ""
     visible: !control || control.active
     readOnly: control ? !control.interactable : false
-    activeFocusOnTab: !readOnly
+    // Qt refuses to switch this off on the item that has the focus.
+    activeFocusOnTab: !readOnly || activeFocus
     text: control ? control.text : ""
     implicitWidth: 220
     implicitHeight: label ? 54 : Theme.touch
