@@ -9,6 +9,13 @@
 #include "shell/Utils.h"
 
 namespace zorvik {
+namespace {
+
+bool isSignedIn(const Platform& platform) {
+    return platform.preferences.GetInt(Utils::LOGGED) != Utils::NONE;
+}
+
+} // namespace
 
 AppManager::AppManager(Platform& platform, PlayerSave& session, CloudClient& cloud, SceneManager& scenes)
     : Component(platform.scheduler), APP_SETTINGS(AppSettings::load(platform.settings)),
@@ -37,8 +44,16 @@ AppManager::AppManager(Platform& platform, PlayerSave& session, CloudClient& clo
             &PhoneSignIn::SmsOtpReceiver_fetchOtpNumber);
 
     connect(&session.signIn, &SignInApi::signedIn, this, &AppManager::signedIn);
-    connect(&session.signIn, &SignInApi::updateOffered, &updatePopup, &ApplicationUpdatePopup::ShowMe);
-    connect(&session.signIn, &SignInApi::upToDate, this, [&scenes] { scenes.LoadScene(SceneId::Lobby); });
+    // The OTP screen stays up during the update check, so its back button can log out before the answer.
+    connect(&session.signIn, &SignInApi::updateOffered, this,
+            [this](const RootOfApplicationUpdateResponse& update) {
+                if (isSignedIn(platform_))
+                    updatePopup.ShowMe(update);
+            });
+    connect(&session.signIn, &SignInApi::upToDate, this, [this, &scenes] {
+        if (isSignedIn(platform_))
+            scenes.LoadScene(SceneId::Lobby);
+    });
     connect(&session.account, &AccountApi::avatarRefused, &VIEW_CONTROLLER, &ViewController::HideLoading);
     connect(&scenes, &SceneManager::loaded, &sound,
             [this](SceneId id) { sound.setMusicWanted(id != SceneId::Table); });
@@ -71,7 +86,7 @@ void AppManager::WaitForCloudReady() {
 }
 
 void AppManager::CheckLogin() {
-    if (platform_.preferences.GetInt(Utils::LOGGED) != Utils::NONE) {
+    if (isSignedIn(platform_)) {
         platform_.credentials.load(guard([this] { AutoLogin(); }));
         return;
     }

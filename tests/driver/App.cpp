@@ -50,8 +50,6 @@ void App::close() {
 void App::signIn(const QString& number) {
     enterNumber(number);
     waitUntil("the lobby", [&] { return client_->scenes.activeId() == SceneId::Lobby; });
-    // Or the SMS would be in the next screenshots.
-    device().notices.notification.active = false;
 }
 
 void App::enterNumber(const QString& number) {

@@ -3,7 +3,7 @@
 namespace zorvik::test {
 
 struct OverlayJourney : testing::Test {
-    void SetUp() override { app.waitFor("_EnterMobile"); }
+    void SetUp() override { app.click("closeHint"); }
     void turnToLandscape() {
         view.HideAllScreen();
         app.device().setOrientation(Orientation::Landscape);
@@ -62,6 +62,15 @@ TEST_F(OverlayJourney, EveryPopupOpensAndEscapeNeverConfirms) {
     view.ShowQuitMessage();
     app.click("QuitYes");
     EXPECT_TRUE(quit);
+}
+
+TEST_F(OverlayJourney, TheSoundControlsSwitchOncePerPress) {
+    const Preferences& preferences = app.client().platform.preferences;
+    app.click("SoundButton");
+    app.shot("signin-muted");
+    EXPECT_EQ(preferences.GetInt("sound_on", 1), 0);
+    app.click("soundSlider");
+    EXPECT_NEAR(app.client().hub.sound.soundSlider(), 0.5, 0.15);
 }
 
 TEST_F(OverlayJourney, TheEmailFormsWorkWhenSwitchedOn) {

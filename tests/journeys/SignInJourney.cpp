@@ -1,4 +1,4 @@
-#include "tests/driver/App.h"
+#include "tests/driver/LobbySteps.h"
 
 #include <QDirIterator>
 
@@ -78,19 +78,19 @@ TEST(SignInJourney, AWrongCodeCanBeTypedAgainAndEscapeGoesBack) {
 
 TEST(SignInJourney, AFriendSignsUpWithAReferralCode) {
     const ServicesProcess services;
-    QString code;
     {
         App inviter(services);
         inviter.signIn(number);
-        code = inviter.client().session.values.MyReferralCode;
+        claimName(inviter, "alice");
     }
     App app(services);
     app.click("HaveReferralCode");
     app.enterNumber("9000000002");
-    app.type("_EnterReferralCode", code);
+    app.type("_EnterReferralCode", "alice");
     app.shot("signin-referral");
     app.click("SubmitReferralButton");
     // Asked again once the number is registered.
+    app.waitUntil("the registration", [&] { return !app.client().session.values.avatarPicUrl.isEmpty(); });
     app.click("SubmitReferralButton");
     waitForLobby(app);
 }
@@ -114,7 +114,6 @@ TEST(SignInJourney, MaintenanceClosesTheGate) {
     App app(services);
     app.enterNumber(number);
     app.waitFor("MaintenanceObject");
-    app.waitUntilGone("notification");
     app.shot("gate-maintenance");
 }
 

@@ -24,7 +24,7 @@ TEST_F(Lifecycle, AColdStartNeedsNoConnectionAndKeepsThePushTokenForLater) {
 }
 
 TEST_F(Lifecycle, AFailedStartUpCheckStaysOnTheLoadingScreenWithItsTips) {
-    run.emplace(phone, "");
+    run.emplace(phone.platform, "");
     run->hub.Start();
     const Label& tip = run->hub.tips.RandomText;
     world.advance(0.6);

@@ -14,10 +14,10 @@ namespace zorvik::test {
 
 /// One run of the shell on a phone.
 struct ShellRun {
-    explicit ShellRun(Phone& phone, const QString& cloudAddress)
-        : scenes(phone.platform.scheduler), session(phone.platform),
-          cloud(phone.platform.scheduler, phone.random, phone.dialer, cloudAddress),
-          hub(phone.platform, session, cloud, scenes) {}
+    ShellRun(Platform& platform, const QString& cloudAddress)
+        : scenes(platform.scheduler), session(platform),
+          cloud(platform.scheduler, platform.random, platform.dialer, cloudAddress),
+          hub(platform, session, cloud, scenes) {}
 
     SceneManager scenes;
     PlayerSave session;
@@ -34,8 +34,9 @@ protected:
     void SetUp() override { restart(); }
 
     /// Starts the application again on the same phone.
-    void restart() {
-        run.emplace(phone, phone.settings.text("cloud/address"));
+    void restart() { restartOn(phone.platform); }
+    void restartOn(Platform& platform) {
+        run.emplace(platform, phone.settings.text("cloud/address"));
         run->hub.Start();
         world.settle();
     }

@@ -190,6 +190,14 @@ TEST_F(SignIn, GoingBackDropsTheAnswerUnderWayAndTheReferralChoice) {
     EXPECT_FALSE(screens().HaveReferralCode.isOn);
 }
 
+TEST_F(SignIn, GoingBackDuringTheUpdateCheckDoesNotOpenTheLobby) {
+    enterNumber();
+    screens().VerifyCode.edit(world.backend.inbox().lastCode(number));
+    ASSERT_TRUE(world.runUntil([&] { return !view().isLoading(); }));
+    press(screens().BackToLoginButton);
+    EXPECT_FALSE(inLobby());
+}
+
 TEST_F(SignIn, TheHintIsOfferedOnlyToSomebodySignedOut) {
     EXPECT_TRUE(phone.device.hintStarts.isEmpty());
     world.advance(1);

@@ -3,6 +3,7 @@
 #include "shell/Invitations.h"
 #include "shell/Utils.h"
 #include "shell/scripts/HyperText.h"
+#include "shell/scripts/TimeUtils.h"
 #include "shell/signin/SignInTexts.h"
 #include "tests/support/Printers.h"
 
@@ -64,6 +65,11 @@ TEST(Links, AreReadAndWrittenEscaped) {
     EXPECT_TRUE(link.HasKey("flag"));
     EXPECT_EQ(Utils::GetFileExtension("a.b/c.tar.gz"), "gz");
     EXPECT_EQ(Utils::GetFileExtension("a.b/name"), "name");
+}
+
+TEST(TimeUtils, IgnoresTheTimeZone) {
+    EXPECT_EQ(TimeUtils::totalMilliseconds(QDateTime({1970, 1, 2}, {0, 0}, Qt::OffsetFromUTC, 19800)),
+              86'400'000);
 }
 
 TEST(Links, AnInvitationCodeBeginsWithTheName) {

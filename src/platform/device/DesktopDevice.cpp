@@ -23,7 +23,11 @@ DesktopDevice::DesktopDevice(Scheduler& scheduler, Dialer& dialer, const Setting
     connect(&inbox_, &SmsInbox::received, this,
             [this, readingTime](const QString& sender, const QString& text) {
                 notices.notify("SMS from " + sender, text);
-                tasks_.after(readingTime, [this, text] { emit smsReceived(text); });
+                tasks_.after(readingTime, [this, text] {
+                    if (notices.notificationText.text() == text)
+                        notices.notification.active = false;
+                    emit smsReceived(text);
+                });
             });
     hintedNumber.onClick([this] {
         numberHint.active = false;

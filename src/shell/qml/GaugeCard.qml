@@ -64,7 +64,7 @@ ZCard {
                 required property int index
 
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: 200
                 Layout.columnSpan: index === 2 ? 2 : 1
                 control: root.buttons[index]
                 kind: ["danger", "success", "secondary"][index]

@@ -5,10 +5,11 @@ import Zorvik.Ui
 Item {
     id: root
 
-    readonly property real size: Math.max(40, Math.min(150, height * 0.46))
+    // In steps, so that the pictures fall on whole pixels and are shared between the pages.
+    readonly property real size: Math.max(40, Math.min(160, Math.round(height * 0.45 / 20) * 20))
 
     ZArt {
-        x: (root.width - width) / 2
+        x: Math.round((root.width - width) / 2)
         y: stack.y + root.size / 2 - height / 2
         width: root.size * 4
         height: width

@@ -11,7 +11,7 @@ SheetPage {
 
     title: "Take your seat"
     firstField: number
-    corner: SoundControls { sound: root.hub.sound; slider: false }
+    corner: SoundControls { sound: root.hub.sound }
 
     Paragraph { text: "Sign in with your mobile number. We will send you a one-time password."; muted: true }
     ZInput {
@@ -36,7 +36,7 @@ SheetPage {
     // The device's number hint covers this last row, and nothing above it.
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
-        Layout.bottomMargin: -18
+        Layout.bottomMargin: -10
         spacing: 0
 
         ZLabel { text: "For players of 18 and over. Need help?"; size: Theme.caption; muted: true }

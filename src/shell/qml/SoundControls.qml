@@ -4,24 +4,21 @@ import QtQuick.Templates as T
 import Zorvik.Shell
 import Zorvik.Ui
 
-// The music switch, the sound switch and, given room, the volume slider.
+// The sound and music switches, and a volume slider that appears when they are pointed at.
 RowLayout {
     id: root
 
     required property SoundOptions sound
-    property bool slider: true
 
     spacing: 0
 
-    SoundButton { control: root.sound.MusicButton; text: "Music"; enabledSprite: "music"; disabledSprite: "music-off" }
-    SoundButton { control: root.sound.SoundButton; text: "Sounds" }
+    HoverHandler { id: pointer }
     T.Slider {
         id: volume
 
-        Layout.fillWidth: true
         objectName: "soundSlider"
-        visible: root.slider
-        implicitWidth: 120
+        opacity: pointer.hovered || activeFocus ? 1 : 0
+        implicitWidth: 96
         implicitHeight: Theme.touch
         stepSize: 0.1
         value: root.sound.soundSlider
@@ -38,4 +35,6 @@ RowLayout {
             color: volume.visualFocus ? Theme.text : Theme.goldLight
         }
     }
+    SoundButton { control: root.sound.SoundButton; text: "Sounds" }
+    SoundButton { control: root.sound.MusicButton; text: "Music"; enabledSprite: "music"; disabledSprite: "music-off" }
 }

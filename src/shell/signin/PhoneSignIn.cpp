@@ -68,6 +68,7 @@ void PhoneSignIn::VerifyPhone() {
 
 void PhoneSignIn::VerifyPhonenumber(const QString& number) {
     session_.values.UserId = number;
+    device_.listenForSms(number);
     if (session_.values.HaveReferralCode)
         return ShowEnterReferralCode();
     ShowEnterOTP();

@@ -8,7 +8,7 @@ Grid {
     property bool wide: false
 
     columns: wide ? 2 : 1
-    spacing: size * 0.06
+    spacing: Math.round(size * 0.06)
     horizontalItemAlignment: Grid.AlignHCenter
     verticalItemAlignment: Grid.AlignVCenter
     Accessible.role: Accessible.Graphic
