@@ -74,7 +74,6 @@ ZCard {
             x: Theme.gap + 2
             y: author.height
             width: parent.width - 2 * x
-            height: text === "" ? 0 : implicitHeight + (media.visible ? Theme.gap : 2)
             control: root.row.TextBody
             size: Theme.body + 1
             lineHeight: 1.12
@@ -88,7 +87,7 @@ ZCard {
             readonly property PictureControl picture: root.video.VideoBody.active ? root.video.VideoBody : root.row.ImageBody
 
             x: 1
-            y: body.y + body.height
+            y: body.y + (body.text === "" ? 0 : body.height + (picture.active ? Theme.gap : 2))
             width: parent.width - 2
             height: picture.active ? Math.round(width * root.row.mediaRatio) : 0
             visible: picture.active

@@ -100,6 +100,21 @@ TEST_F(CloudStorage, RefusesForeignEscapingOversizedAndBrokenOffUploads) {
     EXPECT_EQ(outcome(b, &CloudClient::getFileUrl, "Feeds/Image/half.jpg").error, cloudError::notFound);
 }
 
+TEST_F(CloudStorage, TheTreeTheFilesAndTheSessionOutliveARestart) {
+    const QTemporaryDir data;
+    std::optional<standin::StandIns> services(std::in_place, world.scheduler, world.random, data.path());
+    world.links["/cloud"] = &services->cloud;
+    CloudPhone phone{world};
+    outcome(phone, &CloudClient::signIn, asha, services->backend.createPlayer(asha, "asha"));
+    update(phone, "{'Users/$A/FullName':'Asha'}");
+    const QString address = put(phone, "Feeds/Image/kept.jpg", "picture").text();
+
+    services.emplace(world.scheduler, world.random, data.path());
+    world.settle();
+    EXPECT_EQ(get(phone, at("Users/$A/FullName")).text(), "Asha");
+    EXPECT_EQ(services->handle({.address = address}).body, "picture");
+}
+
 TEST_F(CloudStorage, TheAuthorsVideoIsCompressedAndACorruptOneIsNot) {
     const SampleVideo sample({1280, 720});
     seed("{'AllPosts/good/OwnerID':'$A', 'AllPosts/bad/OwnerID':'$A'}");

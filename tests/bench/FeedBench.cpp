@@ -1,0 +1,118 @@
+#include "social/feed/FeedViewController.h"
+#include "social/model/Layout.h"
+#include "tests/bench/Figure.h"
+#include "tests/driver/SocialSteps.h"
+#include "tests/support/Player.h"
+
+#include <QFile>
+
+namespace zorvik::bench {
+namespace {
+
+/// A client whose wall holds `count` posts, in a cloud of its own.
+class LongWall {
+public:
+    explicit LongWall(int count) {
+        test::signIn(world_, client_.session);
+        client_.social.user.signIn();
+        world_.settle();
+        const QString me = client_.cloud.userId();
+        for (int i = 0; i < count; ++i) {
+            const QString key = world_.cloud.tree.newKey();
+            const QJsonObject post{{"OwnerID", me}, {"DateCreated", "2025-03-01 10:00:00"}, {"BodyTXT", key}};
+            world_.cloud.tree.write({{paths::post(key), post}, {paths::wall(me).child(key), 0}});
+        }
+    }
+
+    /// The first page and the next, of the wall and of all posts, with everything their rows read.
+    double millisToPage() {
+        Social& social = client_.social;
+        return millisOf([&] {
+            for (FeedsDataLoader* loader : {&social.myProfile.wall, &social.worldNews.loader}) {
+                loader->LoadUserContent();
+                world_.settle();
+                loader->AutoLoadContent(true);
+                world_.settle();
+                if (loader->loaded() != loader->poolSize + loader->AutoLoadCount)
+                    throw std::runtime_error("a page did not arrive");
+            }
+        });
+    }
+
+private:
+    test::World world_;
+    test::Phone phone_{world_};
+    Client client_{phone_.platform};
+};
+
+const Figure feedPage{
+    "feed_page_ratio", 1.5, [] {
+        LongWall small(100), large(100'000);
+        std::vector<double> smallTimes, largeTimes;
+        for (int i = 0; i < 41; ++i) {
+            smallTimes.push_back(small.millisToPage() / 4);
+            largeTimes.push_back(large.millisToPage() / 4);
+        }
+        const double floor = percentile(smallTimes, 0.5), millis = percentile(largeTimes, 0.5);
+        return Measurement{
+            millis / floor,
+            QString::asprintf("%.2f ms a page from 100,000 posts against %.2f ms from 100", millis, floor)};
+    }};
+
+void postPictures(test::SocialApp& app, int count) {
+    QFile file(test::sunsetFile(app.profileDir()));
+    file.open(QIODevice::ReadOnly);
+    QString address;
+    app.social().feed.UploadFile({file.readAll(), FeedType::Image, "sunset.png"},
+                                 [&](const FileUploadCallback& answer) { address = answer.DownloadUrl; });
+    app.waitUntil("the upload", [&] { return !address.isEmpty(); });
+    int stored = 0;
+    for (int i = 1; i <= count; ++i) {
+        Feed post{.BodyTXT = QString("Sunset %1").arg(i),
+                  .ImageURL = address + "?" + QString::number(i),
+                  .MediaWidth = 1200,
+                  .MeidaHeight = 800,
+                  .Type = FeedType::Image,
+                  .OwnerID = app.id,
+                  .ToUserID = app.id};
+        app.social().feed.AddNewPost(post,
+                                     [&](const FeedUploadCallback& answer) { stored += answer.IsSuccess; });
+        if (i % 100 == 0 || i == count)
+            app.waitUntil("the posts", [&] { return stored == i; });
+    }
+}
+
+/// In the real window, and no faster than the pictures arrive and are drawn.
+double megabytesAfterScrolling(test::SocialApp& app, int posts) {
+    FeedsDataLoader& loader = app.social().worldNews.loader;
+    for (;;) {
+        app.waitUntil("a page with its pictures", [&] {
+            const auto rows = loader.ScrollView.shownRows<FeedViewController>();
+            return !loader.ScrollView.IsScrollBlocked() &&
+                   std::ranges::none_of(rows,
+                                        [](const FeedViewController* row) { return row->ImageBody.empty(); });
+        });
+        loader.ScrollView.ForceScrollToBottom();
+        app.window().grabWindow();
+        if (loader.loaded() >= posts)
+            return residentMegabytes();
+        loader.AutoLoadContent(true);
+    }
+}
+
+const Figure feedMemory{
+    "feed_memory_ratio", 1.2, [] {
+        const test::ServicesProcess services;
+        test::SocialApp app(services, "9000000001", "Asha");
+        postPictures(app, 5000);
+        app.click("SocialButton");
+        app.click("tabWorld");
+        const double floor = megabytesAfterScrolling(app, 100),
+                     megabytes = megabytesAfterScrolling(app, 5000);
+        return Measurement{megabytes / floor,
+                           QString::asprintf("%.0f MB after 5,000 picture posts against %.0f MB after 100",
+                                             megabytes, floor)};
+    }};
+
+} // namespace
+} // namespace zorvik::bench
