@@ -16,6 +16,7 @@ TEST_F(BackendAccount, ANameIsUniqueAndPaysTheWelcomeBonusOnce) {
         EXPECT_EQ(status(post("/api/checkusername", {{"mobile", bala}, {"_userName", name}})), expected)
             << name;
     EXPECT_EQ(backend.balances(bala), standin::Balances{.bonus = standin::Users::welcomeBonus});
+    EXPECT_EQ(backend.userName(bala), "bala");
     EXPECT_EQ(get("/api/checkusernamebala")["data"]["exist"], true);
     EXPECT_EQ(get("/api/referralverification?referralcode=bala")["data"]["isreferral"], true);
     EXPECT_EQ(get("/api/referralverification?referralcode=")["data"]["isreferral"], false);
