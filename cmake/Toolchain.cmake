@@ -11,6 +11,10 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow
                     -Wno-maybe-uninitialized -pipe -fPIC)
 
+if(ZORVIK_FUZZ)
+    add_compile_options(-fsanitize-coverage=trace-pc,trace-cmp)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # What ccache needs to work with a precompiled header, and not to hash that large file for every source.

@@ -19,10 +19,15 @@ int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*test)(const uint8_t*, siz
 [[gnu::section("__libfuzzer_extra_counters"), gnu::used]] static uint8_t counters[1 << 18];
 
 [[gnu::no_sanitize_coverage, gnu::no_sanitize_address]] void __wrap___sanitizer_cov_trace_pc() {
-    ++counters[uintptr_t(__builtin_return_address(0)) * 0x9e3779b97f4a7c15 >> 46];
+    counters[uintptr_t(__builtin_return_address(0)) * 0x9e3779b97f4a7c15 >> 46] = 1;
 }
 [[gnu::no_sanitize_coverage]] void __sanitizer_cov_trace_cmpf(float, float) {}
 [[gnu::no_sanitize_coverage]] void __sanitizer_cov_trace_cmpd(double, double) {}
+
+// libFuzzer saves the input on an abort, but doesn't notice UBSan's own way of ending.
+const char* __ubsan_default_options() {
+    return "abort_on_error=1:print_stacktrace=1";
+}
 }
 
 namespace {
@@ -35,7 +40,7 @@ std::unique_ptr<Target> target;
 
 int testOne(const uint8_t* data, size_t size) {
     static int inputs = 0;
-    if (inputs++ % inputsPerTarget == 0) {
+    if (++inputs % inputsPerTarget == 0) {
         target.reset();
         target = makeTarget(targetName);
         std::ranges::fill(counters, 0);
@@ -67,8 +72,12 @@ int main(int argc, char** argv) {
     if (!QFile::exists(argv[2]))
         writeSeeds(QDir(argv[2]));
 
-    argv[1] = argv[0];
-    int fuzzerArgc = argc - 1;
-    char** fuzzerArgv = argv + 1;
-    return LLVMFuzzerRunDriver(&fuzzerArgc, &fuzzerArgv, testOne);
+    // libFuzzer ends by calling exit, and the target must go before Qt's own globals do.
+    target = makeTarget(targetName);
+    std::atexit([] { target.reset(); });
+
+    // Weighing inputs by their rare features takes longer than running them here.
+    char plainScheduling[] = "-entropic=0";
+    argv[1] = plainScheduling;
+    return LLVMFuzzerRunDriver(&argc, &argv, testOne);
 }
