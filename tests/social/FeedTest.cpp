@@ -215,12 +215,25 @@ TEST_F(Feeds, BadMediaAndABrokenLineEndInAPopupAndNoPost) {
 }
 
 TEST_F(Feeds, AVideosPreviewIsTurnedOnlyWhenThatMakesItUpright) {
-    for (const auto& [rotation, size] : {std::pair{0, QSize(320, 180)}, std::pair{90, QSize(180, 320)}}) {
+    // The sample is red at its left edge and nowhere else.
+    const auto redEdges = [](const QImage& frame) {
+        QList<bool> edges;
+        for (const auto& [x, y] : {std::pair{0.05, 0.6}, {0.4, 0.05}, {0.95, 0.4}, {0.6, 0.95}}) {
+            const QColor colour = frame.pixelColor(int(x * frame.width()), int(y * frame.height()));
+            edges << (colour.red() > 200 && colour.green() + colour.blue() < 100);
+        }
+        return edges;
+    };
+    for (const int rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
         const SampleVideo video({320, 180}, 1, rotation);
         alice.device.pickedPath = video.path();
         composer.SelectVideoFromCamera();
         ASSERT_TRUE(eventually([&] { return preview.active(); }));
-        EXPECT_EQ(preview.PreviewImage.size(), size);
+        const QImage upright = video.uprightFrame();
+        EXPECT_EQ(preview.PreviewImage.size(), upright.size());
+        EXPECT_EQ(redEdges(upright).count(true), 1);
+        EXPECT_EQ(redEdges(preview.PreviewImage.image), redEdges(upright));
         preview.CancelPost();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace zorvik::test {
@@ -13,6 +13,8 @@ public:
 
     QString path() const { return folder_.filePath("sample.mp4"); }
     QByteArray bytes() const;
+    /// The first frame, as ffmpeg shows it.
+    QImage uprightFrame() const;
 
 private:
     QTemporaryDir folder_;
