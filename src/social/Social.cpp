@@ -44,6 +44,10 @@ Social::Social(Platform& platform, AppManager& hub, const StaticValues& values, 
     connect(&groups, &AddNewChatController::OnNewMembersAdded, &conversation,
             &MessagesDataLoader::OnNewMembersAdded);
     connect(&scenes, &SceneManager::unloading, &navigator, &SocialNavigator::hideAll);
+    connect(&cloud, &CloudClient::messageReceived, this, [this](const CloudMessage& message) {
+        if (!conversation.alreadyShows(message))
+            services.device.showNotification(message.Title, message.Body);
+    });
     followSession(hub);
     followHome();
 }

@@ -13,11 +13,6 @@ SocialApp::SocialApp(const ServicesProcess& services, const QString& mobile, con
     waitUntil("the social sign-in", [this] { return social().user.isStarted(); });
 }
 
-void SocialApp::pickFile(const QString& path) {
-    type("filePath", path);
-    press(Qt::Key_Return);
-}
-
 void SocialApp::waitForLabel(const QString& label, const QString& text) {
     waitUntil(label + " to read " + text, [&] { return find(label) && textOf(label) == text; });
 }

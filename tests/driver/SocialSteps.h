@@ -9,8 +9,6 @@ struct SocialApp : App {
     SocialApp(const ServicesProcess& services, const QString& mobile, const QString& userName);
 
     Social& social() { return client().social; }
-    /// Answers the device's open file picker.
-    void pickFile(const QString& path);
     void waitForLabel(const QString& label, const QString& text);
 
     const QString id, name;

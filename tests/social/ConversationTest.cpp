@@ -38,6 +38,7 @@ TEST_F(Conversation, ATextReachesThePartnerWithBadgeAndNotification) {
     EXPECT_FALSE(lastBubble(bob).isMine);
     EXPECT_EQ(lastBubble(bob).UserNameText.text(), "alice");
     say(alice, "read at once");
+    EXPECT_EQ(bob.device.notifications.size(), 2) << "none for the chat on screen";
     EXPECT_FALSE(bob.social.tabs.UnreadCountLabel.active);
 }
 
@@ -179,6 +180,7 @@ TEST_F(Conversation, APictureGoesToTheGroupItWasPickedIn) {
     screen.AddImageFromCamera(); // backed out
     world.settle();
     alice.choosePicture("photo.png", {1200, 900});
+    const QString fileName = SeededRandom(alice.random).guid() + ".png";
     screen.AddImageFromGallery();
     world.advance(0.001);
     open(alice, bob.id, 2);
@@ -189,7 +191,7 @@ TEST_F(Conversation, APictureGoesToTheGroupItWasPickedIn) {
     MessageViewController& bubble = lastBubble(bob);
     EXPECT_EQ(bubble.ContentRect(), QSizeF(240, 180));
     EXPECT_FALSE(bubble.ContentImage.empty());
-    EXPECT_EQ(bubble.message().MediaInfo.ContentWidth, 1200);
+    EXPECT_TRUE(world.cloud.files.find("Feeds/Image/" + fileName));
     EXPECT_EQ(carol.device.notifications, QStringList{"Trip: IMAGE"});
     EXPECT_TRUE(alice.device.notifications.isEmpty());
 

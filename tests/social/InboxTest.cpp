@@ -74,6 +74,7 @@ TEST_F(Inbox, PagesBeyondItsPoolAndLeavesOutChatsWithoutARecord) {
         for (int lost = 0; lost < (i % 8 == 0 ? 5 : 0); ++lost)
             store(paths::inbox(alice.id).child(world.cloud.tree.newKey()), world.random.guid());
     }
+    store(paths::chatInfo(makeGroup("of no known kind", {alice.id}).ChatID).child("Type"), 7);
     alice.social.tabs.ShowMessanging();
     world.settle();
     EXPECT_EQ(walk(inbox, true), expected);

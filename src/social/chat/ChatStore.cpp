@@ -31,7 +31,9 @@ std::optional<Message> ChatStore::readMessage(const QString& key, const QJsonVal
 }
 
 std::optional<MessageGroupInfo> ChatStore::readChatInfo(const CloudResult& result) {
-    return result.exists() ? json::fromValue<MessageGroupInfo>(result.value).record : std::nullopt;
+    const auto info = json::fromValue<MessageGroupInfo>(result.value).record;
+    const bool isChat = info && (info->Type == MessageType::Messanging || info->Type == MessageType::Group);
+    return result.ok() && isChat ? info : std::nullopt;
 }
 
 QString ChatStore::summary(const Message& message) {

@@ -12,12 +12,13 @@ struct Source {
     void (ChatStore::*readPage)(const MessagesQuery&);
 };
 
-// In the order of MessageType.
-constexpr Source Sources[] = {
-    {&ChatStore::GetMessageReferece, &ChatStore::GetMessagesAt},
-    {&ChatStore::GetPostCommentsReferece, &ChatStore::GetCommentsAt},
-    {&ChatStore::GetGroupChatReferece, &ChatStore::GetGroupMessagesAt},
-};
+Source sourceOf(MessageType type) {
+    if (type == MessageType::Messanging)
+        return {&ChatStore::GetMessageReferece, &ChatStore::GetMessagesAt};
+    if (type == MessageType::Comments)
+        return {&ChatStore::GetPostCommentsReferece, &ChatStore::GetCommentsAt};
+    return {&ChatStore::GetGroupChatReferece, &ChatStore::GetGroupMessagesAt};
+}
 
 } // namespace
 
@@ -80,7 +81,7 @@ void MessagePages::LoadContent(int startIndex, int endIndex, bool forward) {
     });
     ScrollView.BlockScroll();
     (services_.chats.*
-     Sources[int(MessangingType)].readPage)({{startIndex, endIndex, forward, anchor}, answered, loadedID});
+     sourceOf(MessangingType).readPage)({{startIndex, endIndex, forward, anchor}, answered, loadedID});
 }
 
 void MessagePages::OnMessagesLoaded(const MessagesCallback& page) {
@@ -108,7 +109,7 @@ void MessagePages::show(const QList<Message>& messages, bool forward) {
 void MessagePages::listen() {
     // Starting at the newest message shown leaves no gap after the page. Without one the page was empty or
     // failed, and the listener's first batch stands in for it.
-    const CloudRef list = (services_.chats.*Sources[int(MessangingType)].list)(loadedID);
+    const CloudRef list = (services_.chats.*sourceOf(MessangingType).list)(loadedID);
     newMessages_ = services_.cloud.onChildAdded(
         LastMessageKey.isEmpty() ? list.limitToLast(PoolSize) : list.startAt(LastMessageKey),
         [this](const CloudResult& event) { HandleMessageAdded(event); });

@@ -110,6 +110,11 @@ void MessagesDataLoader::OnNewMembersAdded(const MessageGroupInfo& info) {
     ActivityLabel.text = QString("%1 Members").arg(info_.Users.size());
 }
 
+bool MessagesDataLoader::alreadyShows(const CloudMessage& notice) const {
+    return inSight() && pages.WasReachEnd && info_.Users.contains(notice.From) &&
+           notice.Title == UsernameLabel.text();
+}
+
 void MessagesDataLoader::OnInputChanged(const QString& text) {
     if (isPrivate)
         services_.chats.UpdateTypingMessage(partner_, text);

@@ -36,6 +36,8 @@ public:
     /// The chat id, or the post's key.
     const QString& GetTargetID() const { return info_.ChatID; }
     void OnNewMembersAdded(const MessageGroupInfo& info);
+    /// Whether the push message only announces what has just appeared in this conversation.
+    bool alreadyShows(const CloudMessage& notice) const;
 
     Q_INVOKABLE void AddImageFromGallery();
     Q_INVOKABLE void AddImageFromCamera();

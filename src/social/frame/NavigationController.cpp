@@ -1,9 +1,10 @@
 #include "social/frame/NavigationController.h"
 
 #include "shell/ViewController.h"
+#include "social/chat/ChatStore.h"
 #include "social/frame/SocialNavigator.h"
-#include "social/model/Layout.h"
 #include "social/store/FeedStore.h"
+#include "social/store/FriendStore.h"
 
 namespace zorvik {
 
@@ -46,9 +47,9 @@ void NavigationController::AddListeners() {
     CloudClient& cloud = services_.cloud;
     if (!cloud.currentUser() || std::exchange(enableListener, true))
         return;
-    friendRequests_.follow(cloud, paths::requestsReceived(cloud.userId()).count());
-    friendFeeds_.follow(cloud, paths::friendsPosts(cloud.userId()).count());
-    unread_.follow(cloud, paths::unread(cloud.userId()).count());
+    friendRequests_.follow(cloud, FriendStore::GetRequestFriendCountReferece(cloud.userId()));
+    friendFeeds_.follow(cloud, FeedStore::GetFriendFeedCountReferece(cloud.userId()));
+    unread_.follow(cloud, services_.chats.GetAllUnreadCountReferece(cloud.userId()));
 }
 
 void NavigationController::RemoveListeners() {

@@ -54,7 +54,6 @@ public:
     bool IsListFull() const { return loadIndexInList == ScrollItemList.size(); }
     int GetContentListCount() const { return int(ScrollItemList.size()); }
     int shownCount() const { return loadIndexInList; }
-    int loadIndex() const { return LoadIndex; }
     bool IsScrollBlocked() const { return IsBlocked; }
     void BlockScroll() { setBlocked(true); }
     void UnblockScroll() { setBlocked(false); }

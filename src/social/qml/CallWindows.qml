@@ -118,7 +118,9 @@ Item {
                 width: 420
                 height: 64
                 radius: 32
-                accent: true
+                color: Theme.feltDark
+                border.width: 2
+                border.color: Theme.gold
 
                 ZBlocker {}
                 RowLayout {

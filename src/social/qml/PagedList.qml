@@ -29,7 +29,7 @@ Item {
 
         // Holds the end in sight while rows are still finding their height.
         property bool pinned: false
-        readonly property real headerRoom: heading.item ? heading.height + root.spacing : 0
+        property real headerRoom: 0
         readonly property real end: Math.max(-topMargin, contentHeight + bottomMargin - height)
 
         function report() {
@@ -43,6 +43,14 @@ Item {
                 glide.start()
             else
                 contentY = end
+        }
+
+        function rewind() {
+            pinned = false
+            glide.stop()
+            cancelFlick()
+            contentY = -topMargin
+            report()
         }
 
         anchors.fill: parent
@@ -69,14 +77,6 @@ Item {
         onDragEnded: root.list.OnEndDrag()
         onMovementEnded: root.list.OnEndDrag()
 
-        function rewind() {
-            pinned = false
-            glide.stop()
-            cancelFlick()
-            contentY = -topMargin
-            report()
-        }
-
         Connections {
             target: root.list
 
@@ -96,6 +96,7 @@ Item {
             x: root.padding
             y: root.list.contentTop - view.headerRoom
             width: view.width - 2 * root.padding
+            onHeightChanged: view.headerRoom = height > 0 ? height + root.spacing : 0
         }
 
         Repeater {

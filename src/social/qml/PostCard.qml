@@ -87,7 +87,7 @@ ZCard {
             readonly property PictureControl picture: root.video.VideoBody.active ? root.video.VideoBody : root.row.ImageBody
 
             x: 1
-            y: body.y + (body.text === "" ? 0 : body.height + (picture.active ? Theme.gap : 2))
+            y: body.y + (body.text === "" ? 0 : body.contentHeight + (picture.active ? Theme.gap : 2))
             width: parent.width - 2
             height: picture.active ? Math.round(width * root.row.mediaRatio) : 0
             visible: picture.active

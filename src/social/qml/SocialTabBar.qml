@@ -16,7 +16,7 @@ Rectangle {
         property LabelControl badge
         property bool raised: false
         readonly property bool selected: root.tabs.highlight === position
-        readonly property color ink: selected || raised ? Theme.gold : hovered ? Theme.text : Theme.textMuted
+        readonly property color ink: selected ? Theme.gold : hovered || raised ? Theme.text : Theme.textMuted
 
         objectName: "tab" + text
         width: root.width / 7
@@ -30,9 +30,9 @@ Rectangle {
             width: 46
             height: 30
             radius: 15
-            color: tab.raised ? Theme.gold : tab.selected ? Theme.goldWash : "transparent"
+            color: tab.raised ? Theme.felt : tab.selected ? Theme.goldWash : "transparent"
 
-            ZIcon { anchors.centerIn: parent; name: tab.iconName; color: tab.raised ? Theme.textOnGold : tab.ink }
+            ZIcon { anchors.centerIn: parent; name: tab.iconName; color: tab.ink }
         }
         ZLabel { anchors.horizontalCenter: parent.horizontalCenter; y: 40; text: tab.text; size: 12; color: tab.ink; strong: tab.selected }
         Loader {

@@ -1,6 +1,5 @@
 #include "social/store/SocialUser.h"
 
-#include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "session/StaticValues.h"
 #include "shell/DeviceController.h"
@@ -34,9 +33,6 @@ SocialUser::SocialUser(const SocialHost& host, const StaticValues& values, Prese
     connect(&host.deviceController, &DeviceController::activityDue, this,
             [&presence] { presence.UpdateUserActivity(); });
     connect(&values, &StaticValues::profileChanged, this, &SocialUser::updateNames);
-    connect(&cloud_, &CloudClient::messageReceived, this, [this](const CloudMessage& message) {
-        host_.device.showNotification(message.Title, message.Body);
-    });
     // The cloud has forgotten the session, but the game's sign-in still stands.
     connect(&cloud_, &CloudClient::userChanged, this, [this] {
         if (started_ && !cloud_.currentUser()) {

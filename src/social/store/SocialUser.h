@@ -9,7 +9,7 @@ class PresenceStore;
 class StaticValues;
 
 /// Makes the game's player a user of the social network: signs in to the cloud, keeps the names in the user's
-/// record up to date, runs the heartbeat and shows push messages.
+/// record up to date, and runs the heartbeat.
 class SocialUser : public SocialStore {
     Q_OBJECT
 

@@ -1,0 +1,270 @@
+#include "tests/driver/SocialSteps.h"
+
+namespace zorvik::test {
+namespace {
+
+struct Person : SocialApp {
+    using SocialApp::SocialApp;
+
+    void befriend(Person& other) {
+        bool done = false;
+        social().friends.AddToFriends(other.id,
+                                      [&] { other.social().friends.AcceptFriend(id, [&] { done = true; }); });
+        waitUntil("the friendship", [&] { return done; });
+    }
+
+    /// From the lobby or a tab, through the friend's profile.
+    void openChatWith(const Person& other) {
+        if (!social().navigator.isOpen())
+            click("SocialButton");
+        click("tabFriends");
+        click("person " + other.name);
+        click("SendMessageBtn");
+        waitFor("MessageInput");
+    }
+
+    /// Without the notification that may be lying over the title.
+    void shot(const QString& file) {
+        device().notices.notification.SetActive(false);
+        App::shot(file);
+    }
+
+    void say(const QString& text) {
+        type("MessageInput", text);
+        press(Qt::Key_Return);
+    }
+
+    void call(const QString& kind) {
+        click("GroupMenuBtn");
+        click(kind);
+    }
+};
+
+class ChatJourney : public testing::Test {
+protected:
+    ChatJourney() { asha.befriend(bala); }
+
+    void privateChat();
+    void groupChat(Person& chitra);
+    void comments();
+    void calls(Person& chitra);
+
+    ServicesProcess services;
+    Person asha{services, "9000000001", "asha"};
+    Person bala{services, "9000000002", "bala"};
+};
+
+void ChatJourney::privateChat() {
+    bala.click("SocialButton");
+    bala.click("tabChats");
+    bala.waitForText("No chats yet");
+    bala.shot("chat-inbox-empty");
+
+    asha.openChatWith(bala);
+    asha.waitForText("No messages yet");
+    asha.say("Are you playing tonight?");
+    asha.click("sendFromGallery");
+    asha.chooseFile(sunsetFile(asha.profileDir()));
+
+    bala.waitForLabel("person asha/UnreadLabel", "2");
+    EXPECT_EQ(bala.textOf("UnreadCountLabel"), "2");
+    bala.shot("chat-inbox-unread");
+    bala.click("person asha");
+    bala.waitForText("Are you playing tonight?");
+    bala.waitUntil("the picture", [&] {
+        return bala.find("ContentImage") && !bala.find("ContentImage")->property("empty").toBool();
+    });
+    bala.say("What a view! Yes, after dinner. Keep a seat for me at the table.");
+    asha.waitForText("after dinner");
+    bala.type("MessageInput", "Shall we ask");
+    asha.waitFor("TypingAnimation");
+    asha.shot("chat-private");
+    asha.waitForLabel("ActivityLabel", "Online");
+
+    bala.press(Qt::Key_Escape);
+    bala.waitForText("after dinner");
+    EXPECT_FALSE(bala.find("UnreadCountLabel"));
+    asha.click("back");
+}
+
+void ChatJourney::groupChat(Person& chitra) {
+    asha.click("tabChats");
+    asha.click("newGroup");
+    asha.type("ChatNameInput", "Friday table");
+    asha.click("person bala");
+    asha.shot("chat-new-group");
+    asha.click("ApplyBtn");
+    asha.waitForLabel("ActivityLabel", "2 Members");
+    asha.say("Welcome!");
+
+    asha.click("GroupMenuBtn");
+    asha.shot("chat-group-menu");
+    asha.click("addMembers");
+    asha.click("person chitra/SelectToggle");
+    EXPECT_FALSE(asha.find("person bala"));
+    asha.click("ApplyBtn");
+    asha.waitForLabel("ActivityLabel", "3 Members");
+
+    chitra.click("SocialButton");
+    chitra.click("tabChats");
+    chitra.click("person Friday table");
+    chitra.waitForText("Welcome!");
+    chitra.say("Thanks for adding me");
+    bala.waitForLabel("person Friday table/UnreadLabel", "2");
+    bala.shot("chat-inbox");
+    bala.click("person Friday table");
+    bala.say("Sorry, Fridays are no good for me");
+    asha.waitForText("no good for me");
+    asha.shot("chat-group");
+    bala.click("GroupMenuBtn");
+    bala.click("leaveGroup");
+    bala.waitFor("person asha");
+    EXPECT_FALSE(bala.find("person Friday table"));
+
+    asha.waitForLabel("ActivityLabel", "2 Members");
+    asha.click("GroupMenuBtn");
+    asha.click("showMembers");
+    asha.waitFor("person chitra");
+    EXPECT_FALSE(asha.find("person bala") || asha.find("ApplyBtn"));
+    asha.shot("chat-members");
+    for (Person* person : {&asha, &asha, &chitra})
+        person->click("back");
+}
+
+void ChatJourney::comments() {
+    asha.click("tabProfile");
+    asha.type("PostInput", "Won with a trail of aces");
+    asha.click("PostBtn");
+    asha.waitForText("Post add success");
+    asha.click("CloseWindow");
+
+    bala.click("tabFeed");
+    bala.click("comments");
+    bala.waitForText("No comments yet");
+    asha.click("comments");
+    bala.say("Well played");
+    asha.waitForText("Well played");
+    asha.say("Thank you");
+    bala.waitForText("Thank you");
+    bala.shot("chat-comments");
+    for (Person* person : {&asha, &bala})
+        person->click("back");
+}
+
+void ChatJourney::calls(Person& chitra) {
+    asha.openChatWith(bala);
+    chitra.openChatWith(bala);
+    bala.click("tabLobby");
+
+    asha.call("videoCall");
+    asha.waitFor("CancellBtn");
+    bala.waitFor("AnswerBtn");
+    asha.press(Qt::Key_A);
+    asha.shot("call-ringing");
+    bala.shot("call-over-lobby");
+    ASSERT_TRUE(bala.find("AnswerBtn")) << "the caller's key answers nothing";
+    bala.press(Qt::Key_A);
+    asha.waitForText("This call carries no sound or picture.");
+    EXPECT_FALSE(asha.textOf("MessageInput").contains('a', Qt::CaseInsensitive))
+        << "the covered field takes no keys";
+    asha.shot("call-answered");
+    bala.shot("call-answered-over-lobby");
+
+    chitra.call("audioCall");
+    chitra.waitForText("Line is bisy");
+    chitra.shot("call-busy");
+    chitra.click("CloseWindow");
+    bala.click("EndBtn");
+    asha.waitUntilGone("EndBtn");
+
+    bala.openChatWith(chitra);
+    bala.type("MessageInput", "I w");
+    chitra.social().conversation.AudioCall(); // a click would take the keyboard from the other window
+    bala.waitFor("AnswerBtn");
+    bala.press(Qt::Key_A);
+    bala.shot("call-incoming");
+    ASSERT_TRUE(bala.find("AnswerBtn")) << "a key meant for the message answers nothing";
+    bala.click("DeclineBtn");
+    chitra.waitUntilGone("CancellBtn");
+}
+
+TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {
+    Person chitra{services, "9000000003", "chitra"};
+    asha.befriend(chitra);
+    bala.befriend(chitra);
+    privateChat();
+    groupChat(chitra);
+    comments();
+    calls(chitra);
+
+    bala.click("back");
+    bala.click("tabLobby");
+    bala.click("FreeTab");
+    bala.click("Tier0");
+    bala.waitUntil("the table", [&] { return bala.client().scenes.activeId() == SceneId::Table; });
+    asha.call("audioCall");
+    bala.waitFor("AnswerBtn");
+    bala.shot("call-over-table");
+    asha.click("CancellBtn");
+    bala.waitUntilGone("AnswerBtn");
+
+    asha.click("back");
+    asha.click("tabSettings");
+    asha.shot("social-settings");
+    asha.click("LogoutBtn");
+    asha.click("LogoutYes");
+    asha.waitFor("_EnterMobile");
+    EXPECT_FALSE(asha.find("tabSettings") || asha.social().user.isStarted());
+    EXPECT_EQ(asha.device().orientation(), Orientation::Portrait);
+}
+
+TEST_F(ChatJourney, ALongChatScrollsBothWaysAndTakesAnyText) {
+    const QStringList awkward{"<b>bold</b> <img src='x'> &amp;", "مرحبا بالعالم، كيف حالك اليوم؟", "🎉🃏 नमस्ते",
+                              QString(90, 'W')};
+    QStringList texts;
+    for (int i = 0; i < 60; ++i)
+        texts << QString("Message %1").arg(i) + QString(" and more").repeated(i % 4 * 4);
+    texts += QStringList{QString("long ").repeated(2000)} + awkward;
+    const MessageGroupInfo chat = bala.social().chats.privateChat(asha.id);
+    bala.social().chats.CheckAndAddNewChatInfo(chat);
+    qsizetype stored = 0;
+    for (const QString& text : texts)
+        bala.social().chats.UploadMessage({.BodyTXT = text, .UserID = bala.id, .FullName = "bala"}, chat,
+                                          [&](bool) { ++stored; });
+    bala.waitUntil("the history", [&] { return stored == texts.size(); });
+
+    asha.openChatWith(bala);
+    const auto inSight = [&](const QString& text) {
+        const QQuickItem *item = asha.find(text), *list = asha.find("messages");
+        return item && list->boundingRect().contains(item->mapRectToItem(list, item->boundingRect()));
+    };
+    asha.waitUntil("the newest texts, whole and as typed",
+                   [&] { return std::ranges::all_of(awkward, inSight); });
+    asha.shot("chat-awkward-texts");
+
+    const auto wheelTo = [&](const QString& text, int notches) {
+        asha.waitUntil(
+            "'" + text + "' to scroll in",
+            [&] {
+                asha.scroll("messages", notches);
+                asha.window().grabWindow();
+                return inSight(text);
+            },
+            90);
+    };
+    wheelTo("Message 0", -1);
+    asha.shot("chat-paged-back");
+    wheelTo(awkward.last(), 1);
+    asha.waitUntilGone("showNewest");
+
+    asha.click("MessageInput");
+    const qreal resting = asha.waitFor("MessageInput").mapToItem(&asha.waitFor("messages"), {}).y();
+    asha.waitFor("keyboardLift").setProperty("keyboardShare", 0.4);
+    asha.waitUntil("the bar to rise above the keyboard", [&] {
+        asha.window().grabWindow();
+        return asha.waitFor("MessageInput").mapToItem(&asha.waitFor("messages"), {}).y() < resting - 280;
+    });
+}
+
+} // namespace
+} // namespace zorvik::test
