@@ -53,7 +53,8 @@ struct TwoAtATable : testing::Test {
         EXPECT_NE(firstWon, second.find("position2/winnerBadge") != nullptr);
         const double won = (firstWon ? 5 : -4) * boot * (&first == &alice ? 1 : -1);
         alice.waitUntil("the balances to follow", [&] {
-            return f2(ownBalance(alice)) == f2(aliceBefore + won) && f2(ownBalance(bobby)) == f2(bobbyBefore - won);
+            return f2(ownBalance(alice)) == f2(aliceBefore + won) &&
+                   f2(ownBalance(bobby)) == f2(bobbyBefore - won);
         });
         return won;
     }
@@ -62,7 +63,8 @@ struct TwoAtATable : testing::Test {
         for (const auto& [app, change] : {std::pair{&alice, aliceWon}, {&bobby, -aliceWon}}) {
             leaveTable(*app);
             const QString expected = rupees(250 + change);
-            app->waitUntil("a wallet of " + expected, [&, app = app] { return app->textOf("monetPlayer") == expected; });
+            app->waitUntil("a wallet of " + expected,
+                           [&, app = app] { return app->textOf("monetPlayer") == expected; });
         }
     }
 
@@ -162,7 +164,9 @@ TEST(TableJourney, AloneOneGetsAHandAgainstMarkedComputerPlayers) {
 
     // The computer players answer a stake, by playing on or by packing.
     app.click("ChaalButton");
-    app.waitUntil("another turn or the end", [&] { return app.find("winnerBadge") || tableOf(app)->view.localPlayer.ActionBar.active; }, 90);
+    app.waitUntil(
+        "another turn or the end",
+        [&] { return app.find("winnerBadge") || tableOf(app)->view.localPlayer.ActionBar.active; }, 90);
     const double shown = ownBalance(app);
     const bool won = app.find("position2/winnerBadge");
     EXPECT_TRUE(won || shown < 250);
@@ -178,7 +182,7 @@ TEST(TableJourney, AndarBaharPaysWhatItShowsAndStartsAfresh) {
         enterLobby(firstRun);
     }
     App player(services, {.table = eTable::AndarBahar});
-    reachLobby(player, "9876543210");
+    player.signIn("9876543210");
 
     player.click("MoreButton");
     player.click("AndarButton");
@@ -225,7 +229,8 @@ TEST(TableJourney, TwoProcessesFinishTheHandWhenTheMastersIsKilled) {
     app.waitFor("winnerBadge");
     // The two have their 500 back, and the boot of the one who is gone.
     const PlayerData& other = table.seats.withUserId(guest.userId)->playerData;
-    app.waitUntil("the pot to be paid once", [&] { return f2(ownBalance(app) + other.Money) == f2(500 + boot); });
+    app.waitUntil("the pot to be paid once",
+                  [&] { return f2(ownBalance(app) + other.Money) == f2(500 + boot); });
     const QString wallet = rupees(ownBalance(app));
     leaveTable(app);
     app.waitForText(wallet);
