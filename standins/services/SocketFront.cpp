@@ -4,6 +4,9 @@
 
 #include <QWebSocket>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 namespace zorvik::standin {
 
 SocketFront::SocketFront(std::map<QString, LinkService*> services) : services_(std::move(services)) {
@@ -13,6 +16,9 @@ SocketFront::SocketFront(std::map<QString, LinkService*> services) : services_(s
 void SocketFront::open(quint16 port) {
     if (!server_.listen(QHostAddress::LocalHost, port))
         throw std::runtime_error(QString("port %1: %2").arg(port).arg(server_.errorString()).toStdString());
+    // Accepted sockets inherit this. Without it a message that closely follows another waits some 40 ms.
+    const int on = 1;
+    setsockopt(int(server_.socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 QString SocketFront::address() const {

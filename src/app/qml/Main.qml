@@ -27,6 +27,7 @@ Window {
     DragThresholdFixer { scaleFactor: root.zoom }
     Connections {
         target: Theme
+        enabled: !sceneView.item || !sceneView.item.playsOwnClicks
 
         function onTapped() { root.client.hub.sound.click() }
     }

@@ -20,8 +20,22 @@ Item {
 
     objectName: "position" + chair.MyPositionID
     visible: chair.MyPositionID >= 0
+    opacity: chair.isFaded ? 0.4 : 1
 
-    ChairHand { x: root.hand.x; y: root.hand.y; chair: root.chair; own: root.position === 2 }
+    ChairHand {
+        id: cards
+
+        // 0 in front of the chair, 1 on the pot.
+        property real thrown: 0
+
+        x: root.hand.x + (TableSpots.heap.x - root.hand.x) * thrown
+        y: root.hand.y + (TableSpots.heap.y - root.hand.y) * thrown
+        rotation: -200 * thrown
+        chair: root.chair
+        own: root.position === 2
+
+        NumberAnimation on thrown { id: toss; running: false; from: 0; to: 1; onFinished: cards.thrown = 0 }
+    }
     ChairPortrait { x: root.seat.x; y: root.seat.y; chair: root.chair; currency: root.currency; inward: root.inward }
 
     Column {
@@ -59,6 +73,10 @@ Item {
         readonly property point purse: Qt.point(root.seat.x, root.seat.y + 52)
 
         target: root.chair
+        function onCardsToPot(seconds) {
+            toss.duration = seconds * 1000
+            toss.restart()
+        }
         function onChipToPot(amount, seconds) { bet.fly(amount, purse, TableSpots.heap, 0, seconds) }
         function onChipFromPot(amount, delay, seconds) { winnings.fly(amount, TableSpots.heap, purse, delay, seconds) }
     }

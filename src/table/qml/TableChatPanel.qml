@@ -43,7 +43,17 @@ ZCard {
             }
         }
         RowLayout {
-            ZInput { Layout.fillWidth: true; control: root.chat.inputChat; placeholderText: "Say something"; maximumLength: 100 }
+            ZInput {
+                Layout.fillWidth: true
+                control: root.chat.inputChat
+                placeholderText: "Say something"
+                maximumLength: 100
+                // The last line is still here, to be sent again or typed over.
+                Component.onCompleted: {
+                    forceActiveFocus()
+                    selectAll()
+                }
+            }
             ZIconButton { control: root.chat.SendChat; kind: "primary"; iconName: "send"; text: "Send" }
         }
     }

@@ -109,6 +109,8 @@ Item {
                         parts.push("Waiting for " + root.turnChair.playerName)
                     if (root.ownChair && ["Blind", "Seen"].includes(root.ownChair.status))
                         parts.push("Your stake: " + root.currency + root.player.ChaalButton.text.split("\n")[1])
+                    else if (root.turnChair && !root.andarBahar && root.ownChair && !root.ownChair.status)
+                        parts.push("You are not in this hand")
                     return parts.join("   ·   ")
                 }
             }

@@ -86,6 +86,7 @@ void PlayerUI::showPlayer() {
     userId = data._DeviceID;
     playerName = oneLine(data.NamePlayer);
     isComputer = data.IsBot;
+    isFaded = false;
     isDealer = false;
     isWinner = false;
     showAvatar(data);
@@ -105,19 +106,22 @@ void PlayerUI::showPlayer() {
 }
 
 void PlayerUI::showAvatar(const PlayerData& data) {
+    const bool isBuiltIn = data.AvatarPic >= 0 && data.AvatarPic < builtInAvatarCount;
+    avatarIndex = !data.uploadPic.isEmpty() ? -1 : isBuiltIn ? data.AvatarPic : 0;
     avatar.image = {};
-    if (data.uploadPic.isEmpty()) {
-        avatarIndex = data.AvatarPic >= 0 && data.AvatarPic < builtInAvatarCount ? data.AvatarPic : 0;
-        return;
-    }
-    avatarIndex = -1;
+    onceDownloadImage_ = false;
+    CallOnceInFrame(data.uploadPic);
+}
+
+void PlayerUI::CallOnceInFrame(const QString& imageUrl) {
     // The address comes from another player, who must not point this client at its own files.
-    if (!data.uploadPic.startsWith("http"))
+    if (!imageUrl.startsWith("http") || std::exchange(onceDownloadImage_, true))
         return;
-    downloadPicture(http_, data.uploadPic,
-                    guard([this, binding = binding_](const QImage& picture, const QString&) {
-                        if (binding == binding_)
-                            avatar.image = picture;
+    downloadPicture(http_, imageUrl, guard([this, binding = binding_](const QImage& picture, const QString&) {
+                        if (binding != binding_)
+                            return;
+                        onceDownloadImage_ = !picture.isNull();
+                        avatar.image = picture;
                     }));
 }
 
@@ -145,6 +149,15 @@ void PlayerUI::ClearUI(int where) {
     MessageBubble.SetActive(false);
 }
 
+void PlayerUI::PlayerEmpty() {
+    StopStep();
+    SetInfoEmpty();
+    balance = "";
+    stake = "";
+    isDealer = false;
+    isFaded = true;
+}
+
 void PlayerUI::ReloadUI() {
     ring.stop();
     ClearCards();
@@ -168,7 +181,14 @@ void PlayerUI::SetCard(const CardData& card, int numCard, bool staticCard) {
         cards_[numCard]->set(card, staticCard);
 }
 
+void PlayerUI::PackedCards() {
+    cardsGone_.cancel();
+    cardsGone_ = after(betFlightSeconds, [this] { ClearCards(); });
+    emit cardsToPot(betFlightSeconds);
+}
+
 void PlayerUI::ClearCards() {
+    cardsGone_.cancel();
     for (CardSlot* card : cards_)
         card->clear();
 }
@@ -261,6 +281,18 @@ void PlayerUI::runRing(TimerRing::Kind kind) {
 void PlayerUI::OnCountdownTimerHasUpdated(double secondsLeft) {
     if (player_ && (player_->data().IsLocalPlayer || player_->data().isAskedForSideShow()))
         ring.follow(secondsLeft);
+}
+
+void PlayerUI::OnCountdownTimerHasUpdated(double secondsLeft, const Sitter& holder) {
+    if (player_ == &holder)
+        ring.follow(secondsLeft);
+    else
+        StopStep();
+}
+
+void PlayerUI::StopTime() {
+    if (isMine())
+        sounds_.OnStopTimerSound();
 }
 
 void PlayerUI::onRingExpired(TimerRing::Kind kind) {

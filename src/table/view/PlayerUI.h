@@ -36,6 +36,9 @@ public:
     void SetIsFull(bool full);
     /// 0 also unbinds the player.
     void ClearUI(int where);
+    void NewClearUI() { ClearUI(0); }
+    /// Fades the chair and takes its figures away until a player is shown again.
+    void PlayerEmpty();
     void ReloadUI();
     void RefreshCoinsValue();
 
@@ -48,6 +51,10 @@ public:
     void SetPacked();
     void SetWinText();
     void ShowDealerIcon() { isDealer = true; }
+    /// Throws the cards onto the pot.
+    void PackedCards();
+    /// Downloads the avatar unless that is under way or done.
+    void CallOnceInFrame(const QString& imageUrl);
     void showChat(const QString& text);
 
     void SetCurrentStep();
@@ -60,6 +67,9 @@ public:
     bool awaitsTurn() const { return ring.kind() == TimerRing::Kind::Turn; }
     bool awaitsAnswer() const { return ring.kind() == TimerRing::Kind::SideShow; }
     void OnCountdownTimerHasUpdated(double secondsLeft);
+    /// The countdown is that of `holder`: its ring follows, and any other stops.
+    void OnCountdownTimerHasUpdated(double secondsLeft, const Sitter& holder);
+    void StopTime();
 
     void GiveTextMoney(eTable tableType, double currentMoney, double giveMoney);
     void WinTextMoney(double currentMoney, double won);
@@ -82,6 +92,7 @@ public:
     ZORVIK_VALUE(bool, isPacked)
     ZORVIK_VALUE(bool, isWinner)
     ZORVIK_VALUE(bool, isDealer)
+    ZORVIK_VALUE(bool, isFaded)
     ZORVIK_VALUE(double, andarBet)
     ZORVIK_VALUE(double, baharBet)
     /// The user id of the player whose side show this chair has to answer.
@@ -103,6 +114,7 @@ signals:
     /// The question that this chair was asked is over, one way or another.
     void sideShowClosed();
 
+    void cardsToPot(double seconds);
     void chipToPot(const QString& amount, double seconds);
     void chipFromPot(const QString& amount, double delay, double seconds);
 
@@ -126,9 +138,10 @@ private:
     QMetaObject::Connection departure_;
     /// Tells a download for the present player from one for an earlier one.
     int binding_ = 0;
+    bool onceDownloadImage_ = false;
     bool isFull_ = false;
     bool ticking_ = false;
-    Task delayedInit_, winningsArrive_, hideBubble_;
+    Task delayedInit_, winningsArrive_, hideBubble_, cardsGone_;
 };
 
 } // namespace zorvik

@@ -89,6 +89,15 @@ TEST_F(ChairView, AvatarIsBuiltInOrDownloadedForThePresentPlayerOnly) {
     seatWith(5, "https://host/photo.jpg");
     world.settle();
     EXPECT_FALSE(table.other().avatar.empty());
+
+    // Only a download that failed is tried again.
+    table.other().CallOnceInFrame("https://host/again");
+    EXPECT_TRUE(table.http.sentTo("again").empty());
+    seatWith(5, "https://host/missing");
+    world.settle();
+    table.other().CallOnceInFrame("https://host/photo.jpg");
+    world.settle();
+    EXPECT_FALSE(table.other().avatar.empty());
 }
 
 TEST_F(ChairView, CardsFlyInClosedAndEveryJokerFirstShowsWhatItStandsFor) {
