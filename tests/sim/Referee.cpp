@@ -29,8 +29,10 @@ void Referee::observe(const QString& sender, bool isMaster, const std::vector<ro
     for (const roomwire::Request& request : frame) {
         if (const auto* sent = std::get_if<roomwire::Call>(&request)) {
             const RoomCall call{sent->viewId, sent->name, sent->arguments, {}};
-            if (isMaster && master_ != sender)
+            if (isMaster && master_ != sender) {
                 masterChanges += !std::exchange(master_, sender).isEmpty();
+                hand_.idleBroadcasts = 0;
+            }
             fromAnyone(sender, isMaster, call);
             if (isMaster)
                 fromMaster(call);
@@ -49,6 +51,7 @@ void Referee::observe(const QString& sender, bool isMaster, const std::vector<ro
 
 void Referee::departed(const QString& userId, bool crashed) {
     trace_.note(userId + (crashed ? " is dropped" : " leaves the room"));
+    hand_.idleBroadcasts = 0;
     for (auto& [viewId, chair] : chairs_) {
         crashPending_ = crashPending_ || (crashed && chair.userId == userId);
         chair.gone = chair.gone || chair.userId == userId;
@@ -73,6 +76,9 @@ void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& c
 void Referee::fromMaster(const RoomCall& call) {
     using namespace rpc;
     const int seat = call.viewId;
+    if (is<GiveMoney, SetNewCards, StartStep, ShowCardsOpponet, ShowCardForAll, PackPlayer, PackBot,
+           PackPlayerByServer, ClearFromGame>(call))
+        hand_.idleBroadcasts = 0;
     if (const auto state = read<SyncRoom>(call)) {
         stateSent(std::get<0>(*state));
     } else if (const auto seated = chairs_[seat].name.isEmpty() ? read<InitUI>(call) : std::nullopt) {
@@ -201,6 +207,10 @@ void Referee::stateSent(const ManagerInfo& state) {
         ++hands;
     }
     trace_.require(paise(state.totalPot) == hand_.pot, "the broadcast pot is not the sum of the stakes");
+    if (!hand_.players.isEmpty() && kind_ != eTable::AndarBahar) {
+        const bool waitsForPlayer = (hand_.turn != 0 && !hand_.turnPaid) || state.isSideShowReceiver;
+        trace_.require(++hand_.idleBroadcasts < (waitsForPlayer ? 60 : 20), "the hand is stuck");
+    }
     roundId_ = state.CurrentRoomID;
 }
 

@@ -61,6 +61,8 @@ private:
         int matchedSide = 0;
         int turn = 0;
         bool turnPaid = false;
+        /// The master broadcasts each second, so this measures how long it has done nothing else.
+        int idleBroadcasts = 0;
     };
 
     void fromAnyone(const QString& sender, bool isMaster, const RoomCall& call);

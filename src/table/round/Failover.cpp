@@ -93,7 +93,7 @@ void Failover::resume() {
     if (table_.typeTable == eTable::AndarBahar) {
         table_.andarBahar.checkAllFinished();
         table_.andarBahar.startIfReady();
-        return;
+        return table_.broadcast();
     }
     table_.agenda.clear();
     table_.view.localPlayer.SetActiveHomeButton(true);
