@@ -62,6 +62,17 @@ TEST_F(AndarBahar, ANewMasterReturnsTheBetsAndStartsAgain) {
     expectAgreement();
 }
 
+TEST_F(AndarBahar, ANewcomerSeesTheCardsDealtSoFarAndNobodyAsBlind) {
+    bet(0, 1, 10);
+    bet(1, -1, 20);
+    const TableClient& newcomer = join();
+    world.settle();
+    ASSERT_EQ(board(0).andar().size(), 1);
+    EXPECT_EQ(board(2).joker(), board(0).joker());
+    EXPECT_EQ(board(2).andar() + board(2).bahar(), board(0).andar() + board(0).bahar());
+    EXPECT_EQ(newcomer.table->seats.withUserId(client(0).id)->myUI->status(), "");
+}
+
 TEST_F(AndarBahar, TheRoundDoesNotWaitForAPlayerWhoHasLeft) {
     bet(0, 1, 10);
     client(1).leave();

@@ -174,6 +174,31 @@ TEST_F(Bots, WhenTheLastPersonLeavesThePotIsReportedAndTheyAreReleased) {
     EXPECT_EQ(client(0).http.sentTo("gameexist").size(), 3u);
 }
 
+TEST_F(Bots, ALonePlayerAsksAgainAfterAFailedRequest) {
+    TableClient& lone = join();
+    world.settle();
+    lone.http.intercept = [](const HttpRequest&) { return HttpResponse{.networkError = "Connection reset"}; };
+    world.advance(21);
+    ASSERT_TRUE(bots().isEmpty());
+    lone.http.intercept = {};
+    EXPECT_TRUE(world.runUntil([this] { return !bots().isEmpty(); }, 45));
+}
+
+TEST_F(Bots, AFormerMasterWhoIsLeftAloneAsksAgain) {
+    world.backend.switches().computerPlayers = false;
+    join();
+    world.advance(21);
+    ASSERT_EQ(client(0).http.sentTo("getbot").size(), 1u);
+    TableClient& guest = join();
+    emit client(0).device.pausedChanged(true);
+    world.settle();
+    emit client(0).device.pausedChanged(false);
+    guest.leave();
+    world.settle();
+    world.backend.switches().computerPlayers = true;
+    EXPECT_TRUE(world.runUntil([this] { return !bots().isEmpty(); }, 45));
+}
+
 TEST_F(Bots, NoneComeToOtherKinds) {
     choice = tableOf(eTable::Private);
     join();

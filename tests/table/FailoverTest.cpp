@@ -207,6 +207,16 @@ TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
     EXPECT_TRUE(world.rooms.rooms().at(0).isOpen);
 }
 
+TEST_F(Departures, ANewcomersRingShowsWhatIsLeftOfTheRunningTurn) {
+    startHand(2);
+    const TableClient& holder = turnHolder();
+    world.advance(15);
+    const TableClient& newcomer = join();
+    world.settle();
+    EXPECT_NEAR(newcomer.table->seats.withUserId(holder.id)->myUI->ring.remaining(),
+                holder.seat()->myUI->ring.remaining(), 0.1);
+}
+
 TEST_F(Departures, ANewcomerLearnsAPackThatCrossedItsSeating) {
     startHand(3);
     playUntilTurnOf(client(1));

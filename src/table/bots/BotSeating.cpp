@@ -65,6 +65,8 @@ void BotSeating::requestBots() {
 void BotSeating::OnBotEnterResponse(const BotEnterResponse& answer) {
     if (answer.status.contains("200"))
         GenerateBotsFromServer(answer.data);
+    else if (!table_.managerInfo.isStartedGame)
+        GetBotFromServer = false; // no hand will end and allow another try
 }
 
 void BotSeating::GenerateBotsFromServer(const QList<UserInfo>& offered) {
@@ -138,6 +140,11 @@ void BotSeating::thinOut(const PlayerManager& winner) {
         if (leaver != winnerId)
             dismiss(leaver);
     }
+}
+
+void BotSeating::stop() {
+    stopAll();
+    GetBotFromServer = false;
 }
 
 void BotSeating::AddServerDataAndBotDataForNonMaster() {

@@ -26,7 +26,8 @@ public:
     void dismissAll();
     /// Keeps `botsData` ready for the day this client becomes master.
     void AddServerDataAndBotDataForNonMaster();
-    void stop() { stopAll(); }
+    /// This client is no longer master; should it become master again, it may ask anew.
+    void stop();
 
 private:
     void requestBots();

@@ -109,10 +109,12 @@ void PlayerManager::InitUI(const QString& chairName, const PlayerData& record) {
         chair->WaitForSomeSecondsToInit(*this);
     if (IsMine())
         table_.view.ReorderChairsPositionsOnTable(chair->IdOrder());
-    if (playerData.isInGame())
+    if (playerData.isInGame() && playerData.hasHand())
         chair->SetInfoBlind(playerData.IsSeenCard);
-    if (playerData.IsLocalPlayer)
+    if (playerData.IsLocalPlayer) {
         chair->SetCurrentStep();
+        table_.view.followCountdown();
+    }
     table_.botSeating.AddServerDataAndBotDataForNonMaster();
 }
 

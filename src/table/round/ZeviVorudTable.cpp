@@ -94,6 +94,8 @@ void ZeviVorudTable::SyncRoom(const ManagerInfo& state) {
     for (const Seat& seat : seats.players())
         seat->follow(managerInfo);
     router_.catchUp();
+    if (typeTable == eTable::AndarBahar)
+        view.andarBahar.catchUp(managerInfo);
 }
 
 bool ZeviVorudTable::isOutOfLimit(double balance) const {

@@ -1,5 +1,6 @@
 #include "table/view/AndarBaharBoard.h"
 
+#include "table/protocol/ManagerInfo.h"
 #include "table/protocol/PlayerData.h"
 #include "table/view/CardSlot.h"
 #include "table/view/LocalPlayer.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr std::array amounts{1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
 constexpr int firstStep = 3;
+
+QStringList picturesOf(const QList<CardData>& cards) {
+    QStringList pictures;
+    std::ranges::transform(cards, std::back_inserter(pictures), cardPicture);
+    return pictures;
+}
 
 } // namespace
 
@@ -48,6 +55,12 @@ void AndarBaharBoard::SetAndar(const CardData& card) {
 
 void AndarBaharBoard::SetBahar(const CardData& card) {
     deal(bahar, card);
+}
+
+void AndarBaharBoard::catchUp(const ManagerInfo& round) {
+    joker = isEmptyCard(round.JokerCard) ? "" : cardPicture(round.JokerCard);
+    andar = picturesOf(round.AndarCards);
+    bahar = picturesOf(round.BaharCards);
 }
 
 void AndarBaharBoard::deal(Observable<QStringList>& pile, const CardData& card) {

@@ -7,6 +7,7 @@ namespace zorvik {
 class LocalPlayer;
 class TableSounds;
 struct CardData;
+struct ManagerInfo;
 
 /// The joker, the two piles and the local player's betting controls on an Andar Bahar table.
 class AndarBaharBoard : public QObject {
@@ -21,6 +22,8 @@ public:
     void SetJoker(const CardData& card);
     void SetAndar(const CardData& card);
     void SetBahar(const CardData& card);
+    /// Shows the cards dealt so far, which a newcomer has missed.
+    void catchUp(const ManagerInfo& round);
     /// Opens the controls for the own seat's betting turn, or closes them.
     void AB_ActivateAllButtons(bool open);
     /// 1 Andar, -1 Bahar.

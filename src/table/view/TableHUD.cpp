@@ -67,7 +67,8 @@ void TableHUD::UpdateShareIconForMasterOnlyInPrivate() {
     PrivateCode.text = choice_.FullRoomName;
     PrivateCode.SetActive(isPrivate);
     ShareButton.SetActive(isPrivate && rooms_.isMaster());
-    CopyCodeButton.SetActive(ShareButton.active);
+    // The creator stops being master by minimising the window, say to pass the code on.
+    CopyCodeButton.SetActive(isPrivate);
 }
 
 void TableHUD::showRoundCode() {

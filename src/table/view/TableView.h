@@ -29,6 +29,8 @@ public:
     PlayerUI* ownChair();
     /// Turns the chairs so that the given one is in front.
     void ReorderChairsPositionsOnTable(int idOrder);
+    /// Sets the running ring to the time that the room's countdown has left.
+    void followCountdown();
 
     QList<QObject*> chairObjects() const;
     QString kindName() const { return tableName(kind_); }
@@ -46,7 +48,6 @@ signals:
 private:
     void OnHomeButton();
     void OnApplicationPause(bool paused);
-    void followCountdown();
 
     RoomClient& rooms_;
     const eTable kind_;

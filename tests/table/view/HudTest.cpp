@@ -50,11 +50,11 @@ TEST_F(TableHud, TheSwitchesTakeEffectAtOnce) {
     EXPECT_EQ(table.device.vibrations, 1);
 }
 
-TEST(PrivateTableHud, WhoeverIsMasterCanCopyAndShareTheCode) {
+TEST(PrivateTableHud, AnyoneCanCopyTheCodeAndWhoeverIsMasterCanShareIt) {
     World world;
     StagedTable host(world, eTable::Private), guest(world, eTable::Private);
-    host.view->hud.CopyCodeButton.click();
-    EXPECT_EQ(host.device.clipboard, "01234567");
+    guest.view->hud.CopyCodeButton.click();
+    EXPECT_EQ(guest.device.clipboard, "01234567");
     guest.view->hud.ShareButton.click();
     EXPECT_TRUE(guest.device.shares.isEmpty());
 
