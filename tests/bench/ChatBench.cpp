@@ -48,19 +48,12 @@ private:
     Client client_{phone_.platform};
 };
 
-const Figure chatOpen{
-    "chat_open_ratio", 1.5, [] {
-        LongChat small(100), large(100'000);
-        std::vector<double> smallTimes, largeTimes;
-        for (int i = 0; i < 41; ++i) {
-            smallTimes.push_back(small.millisToOpen());
-            largeTimes.push_back(large.millisToOpen());
-        }
-        const double floor = percentile(smallTimes, 0.5), millis = percentile(largeTimes, 0.5);
-        return Measurement{
-            millis / floor,
-            QString::asprintf("%.2f ms with 100,000 messages against %.2f ms with 100", millis, floor)};
-    }};
+const Figure chatOpen{"chat_open_ratio", 1.5, [] {
+                          LongChat small(100), large(100'000);
+                          return growthRatio(
+                              "messages", [&] { return small.millisToOpen(); },
+                              [&] { return large.millisToOpen(); });
+                      }};
 
 } // namespace
 } // namespace zorvik::bench

@@ -45,19 +45,12 @@ private:
     Client client_{phone_.platform};
 };
 
-const Figure feedPage{
-    "feed_page_ratio", 1.5, [] {
-        LongWall small(100), large(100'000);
-        std::vector<double> smallTimes, largeTimes;
-        for (int i = 0; i < 41; ++i) {
-            smallTimes.push_back(small.millisToPage() / 4);
-            largeTimes.push_back(large.millisToPage() / 4);
-        }
-        const double floor = percentile(smallTimes, 0.5), millis = percentile(largeTimes, 0.5);
-        return Measurement{
-            millis / floor,
-            QString::asprintf("%.2f ms a page from 100,000 posts against %.2f ms from 100", millis, floor)};
-    }};
+const Figure feedPage{"feed_page_ratio", 1.5, [] {
+                          LongWall small(100), large(100'000);
+                          return growthRatio(
+                              "posts", [&] { return small.millisToPage() / 4; },
+                              [&] { return large.millisToPage() / 4; });
+                      }};
 
 void postPictures(test::SocialApp& app, int count) {
     QFile file(test::sunsetFile(app.profileDir()));

@@ -32,6 +32,18 @@ double millisOf(const std::function<void()>& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+Measurement growthRatio(const QString& things, const std::function<double()>& millisWithFew,
+                        const std::function<double()>& millisWithMany) {
+    std::vector<double> few, many;
+    for (int i = 0; i < 41; ++i) {
+        few.push_back(millisWithFew());
+        many.push_back(millisWithMany());
+    }
+    const double floor = percentile(few, 0.5), millis = percentile(many, 0.5);
+    return {millis / floor, QString::asprintf("%.2f ms with 100,000 %s against %.2f ms with 100", millis,
+                                              qPrintable(things), floor)};
+}
+
 double residentMegabytes(qint64 processId) {
     QFile pages(QString("/proc/%1/statm").arg(processId ? processId : getpid()));
     pages.open(QFile::ReadOnly);

@@ -33,6 +33,9 @@ struct Figure {
 double percentile(std::vector<double> samples, double share);
 /// Wall-clock milliseconds that `work` takes.
 double millisOf(const std::function<void()>& work);
+/// The median time with 100,000 `things` over that with 100, the two measured in turns.
+Measurement growthRatio(const QString& things, const std::function<double()>& millisWithFew,
+                        const std::function<double()>& millisWithMany);
 /// The resident memory of a process; of this one by default.
 double residentMegabytes(qint64 processId = 0);
 /// The processor time that this process has used.
