@@ -51,8 +51,8 @@ void MainMenuUI::OnLobbyPage() {
 
 void MainMenuUI::OnLogOut() {
     services_.platform.preferences.DeleteAll();
-    services_.platform.credentials.remove("UserLogin");
-    services_.platform.credentials.remove("UserPassword");
+    services_.platform.credentials.remove(userIdCredential);
+    services_.platform.credentials.remove(verificationIdCredential);
     services_.session.save.ResetData();
     services_.scenes.LoadScene(SceneId::Lobby);
 }

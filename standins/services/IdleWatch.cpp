@@ -5,13 +5,18 @@
 namespace zorvik::standin {
 
 IdleWatch::IdleWatch(Scheduler& scheduler, SmsInbox& inbox, std::function<void()> onIdle)
-    : Component(scheduler) {
-    after(firstAppSeconds, onIdle);
-    connect(&inbox, &SmsInbox::deviceCountChanged, this, [this, &inbox, onIdle] {
-        stopAll();
-        if (inbox.deviceCount() == 0)
-            after(graceSeconds, onIdle);
+    : Component(scheduler), inbox_(inbox), onIdle_(std::move(onIdle)) {
+    connect(&inbox, &SmsInbox::deviceCountChanged, this, [this] {
+        waitSeconds_ = graceSeconds;
+        postpone();
     });
+    postpone();
+}
+
+void IdleWatch::postpone() {
+    stopAll();
+    if (inbox_.deviceCount() == 0)
+        after(waitSeconds_, onIdle_);
 }
 
 } // namespace zorvik::standin

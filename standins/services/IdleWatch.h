@@ -14,6 +14,14 @@ public:
     static constexpr double graceSeconds = 5;
 
     IdleWatch(Scheduler& scheduler, SmsInbox& inbox, std::function<void()> onIdle);
+
+    /// Starts the wait afresh: an app that has just found the services running is about to open its link.
+    void postpone();
+
+private:
+    SmsInbox& inbox_;
+    std::function<void()> onIdle_;
+    double waitSeconds_ = firstAppSeconds;
 };
 
 } // namespace zorvik::standin

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QTcpServer>
 
 #include <iostream>
 #include <sys/stat.h>
@@ -50,8 +51,10 @@ int serve(const Options& options) {
     publishUpdateKey(options.dataDir, backend.updatePublicKey());
 
     std::optional<IdleWatch> idleWatch;
-    if (options.exitWhenIdle)
+    if (options.exitWhenIdle) {
         idleWatch.emplace(scheduler, backend.inbox(), QCoreApplication::quit);
+        QObject::connect(http.servers().constFirst(), &QTcpServer::newConnection, &*idleWatch, &IdleWatch::postpone);
+    }
 
     std::cout << "zorvik-services ready " << http.address().toStdString() << ' '
               << sockets.address().toStdString() << std::endl;

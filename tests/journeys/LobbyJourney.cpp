@@ -1,5 +1,5 @@
 #include "platform/engine/Format.h"
-#include "tests/driver/LobbySteps.h"
+#include "tests/driver/TableSteps.h"
 
 namespace zorvik::test {
 namespace {
@@ -16,6 +16,10 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.type("_userNameInputField", "7Ali ce");
     EXPECT_EQ(app.textOf("_userNameInputField"), "alice");
     app.shot("lobby-name");
+    for (int presses = 0; presses < 6; ++presses) {
+        app.press(Qt::Key_Tab);
+        EXPECT_TRUE(app.waitFor("PanelUserName").isAncestorOf(app.window().activeFocusItem())) << presses;
+    }
     app.click("UserNameSubmit");
     app.waitForText("Rs 250");
     app.shot("lobby-welcome");
@@ -41,7 +45,13 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.resize({1920, 1080});
     app.shot("lobby-free-large");
     app.resize({640, 360});
+    app.client().session.save.SaveNewChips(19);
+    app.click("Tier11");
+    app.waitForText("Out of Chips!!!");
+    app.shot("lobby-no-chips-small");
+    app.click("CloseDontHaveMoney");
     app.click("PrivateTab");
+    EXPECT_FALSE(app.find("RoomShareButton"));
     app.shot("lobby-private-small");
     app.resize({1280, 720});
 
@@ -88,6 +98,12 @@ TEST(LobbyJourney, AFriendJoinsAPrivateTableByItsCode) {
     bobby.shot("lobby-code");
     bobby.press(Qt::Key_Return);
     EXPECT_EQ(waitForTable(bobby).name, code);
+
+    leaveTable(bobby);
+    bobby.click("PrivateTab");
+    bobby.shot("lobby-private-share");
+    bobby.click("RoomShareButton");
+    bobby.waitForText("room code is " + code);
 }
 
 TEST(LobbyJourney, WhenTheServicesDieThePlayerEndsUpInAUsableLobby) {

@@ -13,7 +13,8 @@ Item {
     LobbyView {
         matchMaking: root.scene.matchMaking
         menu: root.scene.menuUI
-        enabled: root.scene.menuUI.bare
+        // Also keeps the Tab key from wandering behind a page or a dialog.
+        enabled: root.scene.menuUI.bare && !dialogs.anyOpen
     }
 
     WalletView { wallet: root.scene.wallet; enabled: !myAccount.active }
@@ -29,6 +30,8 @@ Item {
     }
 
     LobbyDialogs {
+        id: dialogs
+
         matchMaking: root.scene.matchMaking
         menu: root.scene.menuUI
         sound: root.scene.sound

@@ -15,6 +15,7 @@ Item {
     readonly property RoomFinder finder: matchMaking.finder
     readonly property UserNameClaim claim: matchMaking.nameClaim
     readonly property TableSelector selector: matchMaking.selector
+    readonly property bool anyOpen: Array.from(children).some(child => child instanceof ZLazy && child.active)
 
     component Paragraph: ZLabel {
         Layout.fillWidth: true

@@ -112,8 +112,13 @@ TEST(ServicesProgram, IsIdleOnlyAfterTheLastAppHasGoneOrNoneCame) {
     first.reset();
     world.advance(600);
     second.reset();
-    world.advance(IdleWatch::graceSeconds / 2);
+    // The next app finds the services in their last second, and needs two more to open its link.
+    world.advance(IdleWatch::graceSeconds - 1);
+    watch.postpone();
+    world.advance(2);
     auto restarted = startApp();
+    world.settle();
+    watch.postpone();
     world.advance(600);
     EXPECT_EQ(idle, 0);
 
