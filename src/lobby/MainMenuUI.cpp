@@ -9,7 +9,8 @@
 namespace zorvik {
 
 MainMenuUI::MainMenuUI(const LobbyServices& services)
-    : Component(services.platform.scheduler), moneyBar(services.session), offer(services, [this] { return bare(); }), services_(services) {
+    : Component(services.platform.scheduler), moneyBar(services.session),
+      offer(services, [this] { return bare(); }), services_(services) {
     moneyBar.setParent(this);
     offer.setParent(this);
     AddCashButton.onClick([this] { emit addCashRequested(false); });

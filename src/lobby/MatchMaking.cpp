@@ -7,10 +7,11 @@
 namespace zorvik {
 
 MatchMaking::MatchMaking(const LobbyServices& services)
-    : Component(services.platform.scheduler), services_(services), sounds_(services.platform), finder(services),
-      selector(services, finder, sounds_), nameClaim(services, finder.panelLoad), dailyReward(services),
-      settings(services, sounds_), handOff_(services, finder, selector) {
-    for (QObject* part : std::initializer_list<QObject*>{&finder, &selector, &nameClaim, &dailyReward, &settings})
+    : Component(services.platform.scheduler), services_(services), sounds_(services.platform),
+      finder(services), selector(services, finder, sounds_), nameClaim(services, finder.panelLoad),
+      dailyReward(services), settings(services, sounds_), handOff_(services, finder, selector) {
+    for (QObject* part :
+         std::initializer_list<QObject*>{&finder, &selector, &nameClaim, &dailyReward, &settings})
         part->setParent(this);
     connect(&selector, &TableSelector::userNameNeeded, &nameClaim, &UserNameClaim::askIfUnnamed);
 }
@@ -28,9 +29,8 @@ void MatchMaking::Start() {
     reportLastGame();
     session.save.ClearMoneyBeforeGame();
     selector.selectTab(eTable::Standard);
-    session.offers.GetBannerDetails(session.newID(), guard([this](const GetBannerResponse& reply) {
-emit OnBannerListLoaded(reply);
-    }));
+    session.offers.GetBannerDetails(
+        session.newID(), guard([this](const GetBannerResponse& reply) { emit OnBannerListLoaded(reply); }));
 }
 
 void MatchMaking::playWhenReady(eTable kind) {
@@ -58,18 +58,21 @@ void MatchMaking::registerForNotifications() {
     const QString permission = "android.permission.POST_NOTIFICATIONS";
     if (services_.platform.device.hasPermission(permission))
         return;
-    services_.platform.device.requestPermission(permission, guard([&session](Permission answer) {
-        session.messages.CustomDebugLog(answer == Permission::Granted  ? "We have permission to access external POST_NOTIFICATIONS!"
-                                        : answer == Permission::Denied ? "Permission state: Denied"
-                                                                       : "Permission state: DeniedForGood");
-    }));
+    services_.platform.device.requestPermission(
+        permission, guard([&session](Permission answer) {
+            session.messages.CustomDebugLog(
+                answer == Permission::Granted  ? "We have permission to access external POST_NOTIFICATIONS!"
+                : answer == Permission::Denied ? "Permission state: Denied"
+                                               : "Permission state: DeniedForGood");
+        }));
 }
 
 void MatchMaking::reportLastGame() {
     TableChoice& last = services_.session.choice;
     const bool forCash = last.currentTable == eTable::Standard || last.currentTable == eTable::Private;
     if (forCash && std::exchange(last.GameExit, false))
-        services_.session.table.CallGameExit("P", guard([this](const GameExitResponse&) { selector.requestPlayersOnline(); }));
+        services_.session.table.CallGameExit(
+            "P", guard([this](const GameExitResponse&) { selector.requestPlayersOnline(); }));
 }
 
 } // namespace zorvik

@@ -53,7 +53,8 @@ int serve(const Options& options) {
     std::optional<IdleWatch> idleWatch;
     if (options.exitWhenIdle) {
         idleWatch.emplace(scheduler, backend.inbox(), QCoreApplication::quit);
-        QObject::connect(http.servers().constFirst(), &QTcpServer::newConnection, &*idleWatch, &IdleWatch::postpone);
+        QObject::connect(http.servers().constFirst(), &QTcpServer::newConnection, &*idleWatch,
+                         &IdleWatch::postpone);
     }
 
     std::cout << "zorvik-services ready " << http.address().toStdString() << ' '

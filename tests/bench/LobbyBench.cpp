@@ -58,7 +58,9 @@ Measurement measureRelay() {
         bare.push_back(trip([&] { bareSender->send(sameBytes); }));
     }
     const double roomMillis = percentile(rooms, 0.5), bareMillis = percentile(bare, 0.5);
-    return {roomMillis / bareMillis, QString::asprintf("%.3f ms for a procedure against a bare relay's %.3f ms", roomMillis, bareMillis)};
+    return {
+        roomMillis / bareMillis,
+        QString::asprintf("%.3f ms for a procedure against a bare relay's %.3f ms", roomMillis, bareMillis)};
 }
 
 double idleCpuPercent(int seconds) {
@@ -75,7 +77,8 @@ Measurement measureIdleLobby() {
     test::App app(services);
     test::enterLobby(app);
     test::waitFor(4); // toasts and hints go away
-    return {idleCpuPercent(10), QString::asprintf("the lobby left alone, against an empty event loop's %.2f %%", floor)};
+    return {idleCpuPercent(10),
+            QString::asprintf("the lobby left alone, against an empty event loop's %.2f %%", floor)};
 }
 
 const Figure relay{"relay_ratio", 2, measureRelay};

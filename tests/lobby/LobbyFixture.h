@@ -15,7 +15,9 @@ class Visitor : public Player {
 public:
     explicit Visitor(World& world, const Account& account = {}) : Player(world, account), world_(world) {
         QObject::connect(&scenes, &SceneManager::loaded, [this](SceneId id) {
- if (id != SceneId::Lobby) leaveLobby(); });
+            if (id != SceneId::Lobby)
+                leaveLobby();
+        });
         enterLobby();
     }
 
@@ -23,7 +25,8 @@ public:
         leaveLobby();
         lobby.emplace(services);
         menu.emplace(services);
-        QObject::connect(&lobby->selector, &TableSelector::cashNeeded, [this] { pagesAsked << "cash needed"; });
+        QObject::connect(&lobby->selector, &TableSelector::cashNeeded,
+                         [this] { pagesAsked << "cash needed"; });
         QObject::connect(&*menu, &MainMenuUI::addCashRequested, [this] { pagesAsked << "add cash"; });
         QObject::connect(&*menu, &MainMenuUI::withdrawRequested, [this] { pagesAsked << "withdraw"; });
         scenes.LoadScene(SceneId::Lobby);

@@ -64,7 +64,8 @@ TEST_F(Matching, ACodeThatLeadsNowhereLeavesAUsableLobby) {
     EXPECT_EQ(bob.screens.PopupObject.shownMessage(), "There is no room with this code");
     EXPECT_TRUE(bob.canChoose());
 
-    for (const RoomValue& mark : RoomValues{QString("1"), QString("1;"), QString("1;nan"), QString("1;-2"), 2.0}) {
+    for (const RoomValue& mark :
+         RoomValues{QString("1"), QString("1;"), QString("1;nan"), QString("1;-2"), 2.0}) {
         alice.lobby.reset();
         alice.rooms.createRoom("1", {.properties = {{"pc", mark}}});
         world.settle();
@@ -147,7 +148,8 @@ TEST_F(Matching, TheGateStopsEveryWayToATable) {
 }
 
 TEST_F(Matching, FourNewPublicTablesInTenAskForComputerPlayersWhoCanPayTheBoot) {
-    alice.http.answer("getbot", R"({"status":"200","data":[{"mobile":"rich","totalamount":0.5},{"totalamount":0.49}]})");
+    alice.http.answer(
+        "getbot", R"({"status":"200","data":[{"mobile":"rich","totalamount":0.5},{"totalamount":0.49}]})");
     std::set<int> counts;
     int withComputers = 0;
     for (int table = 0; table < 100; ++table) {

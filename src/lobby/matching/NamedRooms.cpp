@@ -13,7 +13,8 @@ RoomProperties marks(double boot, eTable kind, const QString& creator) {
 }
 
 bool CheckRoomPassword(const RoomInfo& room, const RoomProperties& wanted) {
-    return std::ranges::all_of(wanted, [&](const auto& mark) { return std::ranges::count(room.properties, mark) > 0; });
+    return std::ranges::all_of(
+        wanted, [&](const auto& mark) { return std::ranges::count(room.properties, mark) > 0; });
 }
 
 void IsCreatePrivateRoom(const LobbyServices& services, eTable kind) {
@@ -22,10 +23,11 @@ void IsCreatePrivateRoom(const LobbyServices& services, eTable kind) {
     for (const auto& [from, below] : {std::pair(1000, 9999), {111111, 999999}, {11111, 99999}})
         name += "-" + QString::number(random.Range(from, below));
     const PlayerSave& session = services.session;
-    services.rooms.createRoom(name, {.maxPlayers = RoomFinder::seatsPerTable,
-                                     .playerTtlMs = 1000,
-                                     .properties = marks(session.choice.bootAmount, kind, session.save.GetDistributionId()),
-                                     .lobbyProperties = {"rPam", "rPna", "rPsw"}});
+    services.rooms.createRoom(
+        name, {.maxPlayers = RoomFinder::seatsPerTable,
+               .playerTtlMs = 1000,
+               .properties = marks(session.choice.bootAmount, kind, session.save.GetDistributionId()),
+               .lobbyProperties = {"rPam", "rPna", "rPsw"}});
 }
 
 } // namespace
@@ -33,7 +35,8 @@ void IsCreatePrivateRoom(const LobbyServices& services, eTable kind) {
 void joinOrCreateNamedRoom(const LobbyServices& services, const std::vector<RoomInfo>& roomList, eTable kind,
                            const QString& uniqueId) {
     const RoomProperties wanted = marks(services.session.choice.bootAmount, kind, uniqueId);
-    const auto found = std::ranges::find_if(roomList, [&](const RoomInfo& room) { return CheckRoomPassword(room, wanted); });
+    const auto found =
+        std::ranges::find_if(roomList, [&](const RoomInfo& room) { return CheckRoomPassword(room, wanted); });
     if (found != roomList.end())
         services.rooms.joinRoom(found->name);
     else

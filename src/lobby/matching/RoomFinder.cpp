@@ -21,12 +21,14 @@ RoomProperties publicMark(const QString& kindName, double boot) {
 } // namespace
 
 RoomFinder::RoomFinder(const LobbyServices& services)
-    : Component(services.platform.scheduler), services_(services), choice_(services.session.choice), rooms_(services.rooms) {
+    : Component(services.platform.scheduler), services_(services), choice_(services.session.choice),
+      rooms_(services.rooms) {
     connect(&rooms_, &RoomClient::connectedToMaster, this, &RoomFinder::onConnected);
     connect(&rooms_, &RoomClient::disconnected, this, &RoomFinder::onDisconnected);
     connect(&rooms_, &RoomClient::joinedRoom, this, [this] { forceQuit_.cancel(); });
     connect(&rooms_, &RoomClient::joinRoomFailed, this, &RoomFinder::onJoinFailed);
-    connect(&rooms_, &RoomClient::joinRandomFailed, this, [this] { IsCreateRoom(tableName(choice_.currentTable)); });
+    connect(&rooms_, &RoomClient::joinRandomFailed, this,
+            [this] { IsCreateRoom(tableName(choice_.currentTable)); });
     connect(&rooms_, &RoomClient::createRoomFailed, this, [this](const QString& message) {
         services_.session.messages.CustomDebugLog("OnCreateRoomFailed message " + message);
     });
@@ -56,7 +58,8 @@ void RoomFinder::whenConnected(std::function<void()> operation) {
     if (rooms_.state() == RoomState::ConnectedToMaster)
         return onConnected();
     panelLoad.SetActive(true);
-    rooms_.connectToService(QString("%1/%2").arg(appVersion, gameVersion), services_.session.save.GetUserId());
+    rooms_.connectToService(QString("%1/%2").arg(appVersion, gameVersion),
+                            services_.session.save.GetUserId());
 }
 
 void RoomFinder::CreateOrJoinGame(eTable kind) {
@@ -146,7 +149,8 @@ void RoomFinder::onConnected() {
 void RoomFinder::onDisconnected() {
     panelLoad.SetActive(false);
     if (std::exchange(pending_, {}))
-        services_.session.messages.ShowErrorMessage("The tables can't be reached just now. Please try again.");
+        services_.session.messages.ShowErrorMessage(
+            "The tables can't be reached just now. Please try again.");
 }
 
 void RoomFinder::onJoinFailed(const QString& message) {

@@ -8,12 +8,14 @@ namespace zorvik {
 namespace {
 
 RoomPanelUI::Row rowOf(const RoomInfo& room, size_t index) {
-    return {QString::number(index + 1), room.name, QString("%1/%2").arg(room.playerCount).arg(room.maxPlayers)};
+    return {QString::number(index + 1), room.name,
+            QString("%1/%2").arg(room.playerCount).arg(room.maxPlayers)};
 }
 
 } // namespace
 
-RoomPanelUI::RoomPanelUI(const LobbyServices& services) : Component(services.platform.scheduler), services_(services) {}
+RoomPanelUI::RoomPanelUI(const LobbyServices& services)
+    : Component(services.platform.scheduler), services_(services) {}
 
 void RoomPanelUI::ShowIntegrate(const std::vector<RoomInfo>& rooms) {
     if (std::exchange(isTup, true))

@@ -13,7 +13,8 @@ namespace {
 
 std::optional<double> privateBoot(const RoomInfo& room) {
     const auto property = room.properties.find("pc");
-    const QString* text = property == room.properties.end() ? nullptr : std::get_if<QString>(&property->second);
+    const QString* text =
+        property == room.properties.end() ? nullptr : std::get_if<QString>(&property->second);
     const std::optional<double> boot = text ? parseNumber(text->section(u';', 1, 1)) : std::nullopt;
     return boot > 0 ? boot : std::nullopt;
 }
@@ -21,7 +22,8 @@ std::optional<double> privateBoot(const RoomInfo& room) {
 } // namespace
 
 TableHandOff::TableHandOff(const LobbyServices& services, RoomFinder& finder, TableSelector& selector)
-    : Component(services.platform.scheduler), services_(services), choice_(services.session.choice), finder_(finder), selector_(selector) {
+    : Component(services.platform.scheduler), services_(services), choice_(services.session.choice),
+      finder_(finder), selector_(selector) {
     connect(&services.rooms, &RoomClient::createdRoom, this, &TableHandOff::OnCreatedRoom);
     connect(&services.rooms, &RoomClient::joinedRoom, this, &TableHandOff::OnJoinedRoom);
 }
@@ -47,8 +49,8 @@ void TableHandOff::OnCreatedRoom() {
         if (services_.rooms.room().name == room) // not so after a lost connection
             OnBotEnterResponseStart(reply);
     };
-    services_.session.table.CallBotEnter(choice_.bootAmount, choice_.chalLimit, choice_.potLimit, choice_._TableId, "P",
-                                         guard(answered), "", random.Range(1, 4));
+    services_.session.table.CallBotEnter(choice_.bootAmount, choice_.chalLimit, choice_.potLimit,
+                                         choice_._TableId, "P", guard(answered), "", random.Range(1, 4));
 }
 
 void TableHandOff::OnJoinedRoom() {
@@ -65,7 +67,8 @@ void TableHandOff::OnBotEnterResponseStart(const BotEnterResponse& reply) {
     if (reply.status.contains("200")) {
         services_.session.values.isbotStatus = !reply.data.isEmpty();
         choice_.botsServerData = reply.data;
-        choice_.botsServerData.removeIf([this](const UserInfo& bot) { return bot.totalamount < choice_.bootAmount; });
+        choice_.botsServerData.removeIf(
+            [this](const UserInfo& bot) { return bot.totalamount < choice_.bootAmount; });
         choice_._howManyBot = int(choice_.botsServerData.size());
     }
     start(TryToJoinGameAfterBotResponse());

@@ -11,7 +11,8 @@ constexpr std::array streakRewards{500, 900, 1200, 1500, 2000};
 
 } // namespace
 
-DailyRewardPanel::DailyRewardPanel(const LobbyServices& services) : platform_(services.platform), session_(services.session) {
+DailyRewardPanel::DailyRewardPanel(const LobbyServices& services)
+    : platform_(services.platform), session_(services.session) {
     due = daysSinceLastReward() != 0;
     DailyRewardButton.onClick([this] { DailyReward(); });
     CloseDailyReward.onClick([this] { PanelDailyReward.SetActive(false); });
@@ -22,8 +23,10 @@ void DailyRewardPanel::DailyReward() {
     if (gap == 0)
         return;
     Preferences& preferences = platform_.preferences;
-    const int streak = std::clamp(preferences.GetInt("DaysConnected"), 0, std::numeric_limits<int>::max() - 1);
-    const int reward = gap == 1 ? streakRewards[std::min(size_t(streak), streakRewards.size() - 1)] : firstReward;
+    const int streak =
+        std::clamp(preferences.GetInt("DaysConnected"), 0, std::numeric_limits<int>::max() - 1);
+    const int reward =
+        gap == 1 ? streakRewards[std::min(size_t(streak), streakRewards.size() - 1)] : firstReward;
 
     PanelDailyReward.SetActive(true);
     TextReward.text = QString::number(reward);
@@ -40,7 +43,8 @@ void DailyRewardPanel::DailyReward() {
 qint64 DailyRewardPanel::daysSinceLastReward() const {
     const QDate today = platform_.scheduler.wallClock().date();
     const QDate last = QDate::fromString(platform_.preferences.GetString("LastRewardDate"), Qt::ISODate);
-    return last.isValid() ? last.daysTo(today) : qint64(today.day()) - platform_.preferences.GetInt("LastDay");
+    return last.isValid() ? last.daysTo(today)
+                          : qint64(today.day()) - platform_.preferences.GetInt("LastDay");
 }
 
 } // namespace zorvik

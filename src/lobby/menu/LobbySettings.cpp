@@ -9,7 +9,8 @@
 
 namespace zorvik {
 
-LobbySettings::LobbySettings(const LobbyServices& services, LobbySounds& sounds) : services_(services), sounds_(sounds) {
+LobbySettings::LobbySettings(const LobbyServices& services, LobbySounds& sounds)
+    : services_(services), sounds_(sounds) {
     SoundToggle.isOn = sounds.isOn();
     connect(&SoundToggle, &Toggle::toggled, this, [this](bool on) { sounds_.setOn(on); });
     SettingsButton.onClick([this] { PanelSettings.SetActive(true); });
@@ -34,7 +35,8 @@ void LobbySettings::OnRoomShareClicked() {
 }
 
 void LobbySettings::OnSettingsShareClicked() {
-    share(" Join me in ZeviVorud .Download ZeviVorud from : " + services_.platform.settings.text("lobby/download_address"));
+    share(" Join me in ZeviVorud .Download ZeviVorud from : " +
+          services_.platform.settings.text("lobby/download_address"));
 }
 
 void LobbySettings::ContactUsWithWhatsApp() {
@@ -62,8 +64,9 @@ void LobbySettings::share(const QString& text) {
 }
 
 void LobbySettings::mail(const QString& addressKey, const QString& subject) {
-    services_.platform.device.openAddress("mailto:" + services_.platform.settings.text(addressKey) + "?subject=" + percentEncoded(subject) +
-                                          "&body=" + percentEncoded("Please\r\nprovide your feedback here..."));
+    services_.platform.device.openAddress(
+        "mailto:" + services_.platform.settings.text(addressKey) + "?subject=" + percentEncoded(subject) +
+        "&body=" + percentEncoded("Please\r\nprovide your feedback here..."));
 }
 
 } // namespace zorvik

@@ -11,7 +11,8 @@ constexpr double clockReviewSeconds = 60;
 } // namespace
 
 OfferPopup::OfferPopup(const LobbyServices& services, std::function<bool()> lobbyIsBare)
-    : Component(services.platform.scheduler), session_(services.session), lobbyIsBare_(std::move(lobbyIsBare)) {
+    : Component(services.platform.scheduler), session_(services.session),
+      lobbyIsBare_(std::move(lobbyIsBare)) {
     connect(&session_.values, &StaticValues::offersChanged, this, &OfferPopup::review);
     connect(&session_.values, &StaticValues::profileChanged, this, &OfferPopup::review);
     CloseOffer.onClick([this] { SetBonusPopupOff(); });
@@ -44,7 +45,8 @@ void OfferPopup::chooseOffer() {
         return;
     }
     values.CurrentBonusCode = due->couponcode;
-    const auto first = std::ranges::find_if(offers, [&](const auto& offer) { return offer.couponcode.contains(due->couponcode); });
+    const auto first = std::ranges::find_if(
+        offers, [&](const auto& offer) { return offer.couponcode.contains(due->couponcode); });
     emit chosen(int(first - offers.begin()));
     if (due->sprite1.isNull())
         OnOfferImageLoadGraphic(due->extralbanner_url);
@@ -55,7 +57,8 @@ void OfferPopup::chooseOffer() {
 bool OfferPopup::isDue(const GetBannerImageDetail& offer) {
     DailyTimer& timer = session_.dailyTimer;
     return offer.extraBannerCheck && !offer.extralbanner_url.isEmpty() && !offer.couponcode.isEmpty() &&
-           timer.ReadTimestamp(offer.couponcode) && timer.TimerisOnOrOff() && session_.values.CurrentBonusCode.isEmpty() && offer.isDay;
+           timer.ReadTimestamp(offer.couponcode) && timer.TimerisOnOrOff() &&
+           session_.values.CurrentBonusCode.isEmpty() && offer.isDay;
 }
 
 void OfferPopup::OnOfferImageLoadGraphic(const QString& path) {

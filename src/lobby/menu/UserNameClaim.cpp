@@ -24,10 +24,12 @@ void UserNameClaim::OnUserNameSubmitButton() {
     if (name.isEmpty())
         return session_.messages.ShowErrorMessage("Please enter your user name before proceed!!!");
     if (name.size() < 4 || name.size() > 12)
-        return session_.messages.ShowErrorMessage("Please enter your user name in Range (4-12) characters before proceed!!!");
+        return session_.messages.ShowErrorMessage(
+            "Please enter your user name in Range (4-12) characters before proceed!!!");
     panelLoad_.SetActive(true);
     UserNameSubmit.interactable = false;
-    session_.account.CallUserNamePost(name.toLower(), guard([this](const UserNameResult& reply) { OnUserNameResponse(reply); }));
+    session_.account.CallUserNamePost(
+        name.toLower(), guard([this](const UserNameResult& reply) { OnUserNameResponse(reply); }));
 }
 
 QChar UserNameClaim::MyValidate(const QString& input, qsizetype charIndex, QChar addedChar) {
