@@ -74,7 +74,8 @@ HttpResponse Payouts::withdraw(const Call& call) {
     const QString mobile = call.text("mobile");
     const bool upi = call.oneOf("Tran_type", {"Bankaccount", "Bankupi"}) == "Bankupi";
     const bool confirmed = call.integer("Tran_Continue", 0, 1) == 1;
-    const Payee payee{upi, call.text("AccountNumber"), upi ? QString() : call.text("ifsc_code")};
+    const Payee payee =
+        upToDate(mobile, {upi, call.text("AccountNumber"), upi ? QString() : call.text("ifsc_code")});
     const auto amount = parseAmount(call.text("amount"));
     if (!ledger_.balances(mobile))
         return unknownUser();
@@ -112,14 +113,22 @@ QString Payouts::refusal(const QString& mobile, const Withdrawal& withdrawal) {
     return withdrawal.payee.fault();
 }
 
+// Nothing tells a running app that its change was approved, so it goes on naming the former details.
+Payouts::Payee Payouts::upToDate(const QString& mobile, const Payee& named) {
+    const OnFile held = onFile(mobile, named.upi);
+    return held.approved.contains(named) ? *held.current : named;
+}
+
 Payouts::OnFile Payouts::onFile(const QString& mobile, bool upi) {
     OnFile held;
     for (const QSqlRecord& row :
          context_.db.rows("SELECT * FROM payees WHERE mobile = ? AND method = ? ORDER BY id",
                           {mobile, upi ? "upi" : "bank"})) {
         const bool valid = row.value("valid_from").toLongLong() <= context_.now();
-        (valid ? held.current : held.requested) =
-            Payee{upi, row.value("number").toString(), row.value("ifsc").toString()};
+        const Payee payee{upi, row.value("number").toString(), row.value("ifsc").toString()};
+        (valid ? held.current : held.requested) = payee;
+        if (valid)
+            held.approved << payee;
     }
     return held;
 }

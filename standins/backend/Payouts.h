@@ -28,10 +28,11 @@ private:
         /// What is wrong with these details; empty when nothing is.
         QString fault() const;
     };
-    /// The details in force, and a change that is still under review.
+    /// The details in force, a change that is still under review, and all details that were ever in force.
     struct OnFile {
         std::optional<Payee> current;
         std::optional<Payee> requested;
+        QList<Payee> approved;
     };
     struct Withdrawal {
         Payee payee;
@@ -43,6 +44,7 @@ private:
     HttpResponse saveDetails(const Call& call);
     HttpResponse withdraw(const Call& call);
     QString refusal(const QString& mobile, const Withdrawal& withdrawal);
+    Payee upToDate(const QString& mobile, const Payee& named);
     OnFile onFile(const QString& mobile, bool upi);
     void store(const QString& mobile, const Payee& payee, qint64 validFrom);
 

@@ -109,6 +109,21 @@ TEST_F(AccountJourney, SubmitsIdentityDocuments) {
     app.waitFor("AddressStatusPending");
 }
 
+TEST_F(AccountJourney, SubmitsBothDocumentsAtOnce) {
+    for (const char* step : {"myAccountBtn", "KycTab", "PanBaseButton"})
+        app.click(step);
+    app.type("PanEnterCardNo", "ABCDE1234F");
+    pickPicture("PanUploadButton", "pan.png");
+    app.waitForText("PAN.PNG");
+    app.click("KYCLicense");
+    app.type("LicenseEnterCardNo", "MH1220");
+    pickPicture("LicenseUploadButton", "licence.png");
+    app.waitForText("LICENCE.PNG");
+    app.click("KycSubmitBtn");
+    app.waitFor("PanStatusPending");
+    app.waitFor("AddressStatusPending");
+}
+
 TEST_F(AccountJourney, SavesBankDetailsAndWithdrawsWinnings) {
     // As when the table's prompt sends the player here.
     app.client().session.values.FirstTimeDepositPrompt = true;

@@ -93,6 +93,8 @@ TEST_F(WalletJourney, APaymentThatIsCancelledFailsOrIsLeftMovesNoMoney) {
 
     app.type("amountInputField", "300");
     app.press(Qt::Key_Return);
+    waitForGateway(app);
+    app.press(Qt::Key_7);
     pressOnGateway(app, "cancel");
     expectPopup("Your Deposit of Rs 300 was cancelled.");
     app.click("ConfirmDeposit");
@@ -106,7 +108,6 @@ TEST_F(WalletJourney, APaymentThatIsCancelledFailsOrIsLeftMovesNoMoney) {
 
     app.click("ConfirmDeposit");
     waitForGateway(app);
-    app.waitFor("_webView").forceActiveFocus();
     app.press(Qt::Key_Escape);
     app.waitUntilGone("ForWebViewCanvas");
 

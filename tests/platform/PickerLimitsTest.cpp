@@ -21,13 +21,13 @@ TEST(PickerLimits, TheFileDialogListsOnlyTheWantedTypes) {
     EXPECT_EQ(listed, QStringList({"a.pdf", "b.png"}));
 }
 
-TEST(PickerLimits, TheCalendarBeginsWith1970) {
+TEST(PickerLimits, TheCalendarReachesBackTo1900) {
     DatePicker calendar;
     std::optional<QDate> picked;
-    calendar.pick({1969, 6, 1}, {2020, 1, 1}, [&](std::optional<QDate> date) { picked = date; });
+    calendar.pick({1899, 6, 1}, {2020, 1, 1}, [&](std::optional<QDate> date) { picked = date; });
     EXPECT_FALSE(calendar.previousMonth.interactable);
     calendar.confirmDate.click();
-    EXPECT_EQ(picked, QDate(1970, 1, 1));
+    EXPECT_EQ(picked, QDate(1900, 1, 1));
 }
 
 } // namespace

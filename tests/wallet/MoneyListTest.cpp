@@ -58,9 +58,12 @@ TEST_F(MoneyLists, NoPageIsSkippedOrTakenTwice) {
     alice.http.fail("getdepositdetails");
     pull();
     alice.http.restore();
+    alice.http.answer("getdepositdetails", R"({"status":"200","message":"Busy"})");
+    pull();
+    alice.http.restore();
     deposits.OnPullItem();
     pull();
-    EXPECT_EQ(requests(), 3u);
+    EXPECT_EQ(requests(), 4u);
     EXPECT_EQ(deposits.row(12).cells.value(1), "118.00");
 
     // Page 3 of the old opening arrives after the list was opened again.

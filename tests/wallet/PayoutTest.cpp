@@ -147,6 +147,7 @@ TEST_F(Withdrawal, TheDeviceRefusesWhatItCanSeeIsWrong) {
         {Bank, "500.00", "ten", ""},
         {Bank, "500.00", "-150", ""},
         {Bank, "500.00", "150", "", 0.95},
+        {Bank, "500.00", "150", "", 1},
         {Bank, "80.00", "100", "Withdraw amount can't be greater than Rs 80"},
         {Bank, "0", "200000", "Maximum withdraw amount is Rs 100000"},
         {Bank, "150.00", "120", minimum},
@@ -168,7 +169,7 @@ TEST_F(Withdrawal, TheDeviceRefusesWhatItCanSeeIsWrong) {
         open(each.method);
         EXPECT_EQ(ask(each.amount), each.told) << each.amount;
         EXPECT_EQ(requests(), each.told == "sent" ? 1u : 0u) << each.amount;
-        EXPECT_EQ(panel.objWidthdrawalError.active(), each.deposit == 0);
+        EXPECT_EQ(panel.objWidthdrawalError.active(), each.deposit <= 1);
     }
 }
 
@@ -247,6 +248,24 @@ TEST_F(Withdrawal, ACorrectedPayeeIsTheOneThatIsPaid) {
     const auto sent = lastSent<WithdrawRefundDetails>();
     EXPECT_EQ(sent.AccountNumber + " " + sent.Tran_type + sent.bank_name + sent.ifsc_code,
               "ann@rightbank Bankupi");
+}
+
+TEST_F(Withdrawal, GoesToTheNewAccountOnceItsReviewIsOver) {
+    PayeeSection& bank = wallet.payout.bank;
+    for (const auto& [form, number] : {std::pair(&bank.first, "1234567890"), {&bank.change, "1111112222"}}) {
+        form->fill({number, "TEST0001234"});
+        press(form->submit);
+    }
+    panel.onWithdrawButton();
+    EXPECT_EQ(ask("150"), "Withdraw Rs 150.00 to your bank account ending in 7890?");
+    world.advance(world.backend.switches().reviewSeconds);
+
+    // The open question was about the old account, so it is put again.
+    EXPECT_EQ(press(window.WithdrawContinueWindow),
+              "Withdraw Rs 150.00 to your bank account ending in 2222?");
+    press(window.WithdrawContinueWindow);
+    EXPECT_EQ(winnings(), rupees(350));
+    EXPECT_EQ(panel.withdrawalAccountHolderAccountNumber.text(), "1111112222");
 }
 
 } // namespace

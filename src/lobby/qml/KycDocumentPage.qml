@@ -3,16 +3,34 @@ import QtQuick.Layouts
 import Zorvik.Lobby
 import Zorvik.Ui
 
-// The form of one identity document.
+// The form of one identity document. Going back to the overview forgets the picked pictures, so the way to the
+// other forms is here too, and so is the button that needs two of them.
 ColumnLayout {
     id: root
 
+    required property KycTab kyc
     required property KycDocument document
     readonly property bool picked: document.fileName.text !== ""
 
     spacing: Theme.gap
 
-    ZLabel { text: root.document.title; size: Theme.subtitle; strong: true }
+    RowLayout {
+        spacing: 0
+
+        Repeater {
+            model: [root.kyc.pan, ...root.kyc.addressProofs]
+
+            ZTab {
+                required property KycDocument modelData
+                Layout.fillWidth: true
+                horizontalPadding: 8
+                control: modelData.chooser
+                text: modelData.title
+                selected: modelData.selection.active
+                          && (modelData === root.kyc.pan || root.kyc.KYCDropDownBase.active)
+            }
+        }
+    }
     ZInput {
         Layout.fillWidth: true
         control: root.document.number
@@ -71,6 +89,7 @@ ColumnLayout {
             ZBack { onTriggered: root.document.back.click() }
         }
         Item { Layout.fillWidth: true }
-        ZButton { Layout.preferredWidth: 186; control: root.document.save; text: "Save" }
+        ZButton { control: root.kyc.KycSubmitBtn; text: "Submit PAN and proof"; kind: "secondary" }
+        ZButton { Layout.preferredWidth: 140; control: root.document.save; text: "Save" }
     }
 }

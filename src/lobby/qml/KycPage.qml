@@ -89,6 +89,5 @@ ColumnLayout {
             size: Theme.caption
             muted: true
         }
-        ZButton { Layout.preferredWidth: 186; control: root.kyc.KycSubmitBtn; text: "Submit"; kind: "secondary" }
     }
 }

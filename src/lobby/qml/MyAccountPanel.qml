@@ -82,7 +82,7 @@ ZPage {
                     id: slot
                     required property KycDocument modelData
                     control: modelData.subPanel
-                    sourceComponent: KycDocumentPage { document: slot.modelData }
+                    sourceComponent: KycDocumentPage { kyc: root.account.kyc; document: slot.modelData }
                 }
             }
             ZLazy { control: root.pages.SubPanel_BankDetails; sourceComponent: root.bankTab }

@@ -67,9 +67,10 @@ void MoneyList::OnListLoadedSecond(const MoneyPage& page) {
 }
 
 void MoneyList::take(const MoneyPage& page) {
-    ++pageIndex;
-    if (page.message == "OK")
+    if (page.message == "OK") {
+        ++pageIndex;
         TransactionKeys += page.rows;
+    }
     BottomLoading.active = TransactionKeys.size() < TotalRecordCount;
 }
 

@@ -63,7 +63,7 @@ private:
     std::optional<Component> opening_;
     QList<MoneyRow> TransactionKeys;
     int TotalRecordCount = 0;
-    /// The last page that arrived.
+    /// The last page whose rows were taken.
     int pageIndex = 0;
     int shown_ = 0;
 };

@@ -134,6 +134,8 @@ bool WithdrawPanel::bankAllows(std::optional<double> amount) {
     }
     if (session_.values.Wallet_Deposit_Cash <= 1 || objWidthdrawalError.active) {
         session_.messages.CustomDebugLog("NON DEPOSITOR NOT ALLOW...");
+        // With about a rupee left the notice is not up yet, and it is all that explains the refusal.
+        objWidthdrawalError.SetActive(true);
         return false;
     }
     return true;

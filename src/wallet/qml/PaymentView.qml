@@ -22,6 +22,7 @@ ZPage {
 
         anchors.fill: parent
         Component.onCompleted: setSource("WebBrowser.qml", { control: root.office._webView })
+        onLoaded: item.forceActiveFocus()
     }
     Rectangle {
         anchors.fill: parent

@@ -24,6 +24,8 @@ Item {
     }
     ZLazy {
         control: root.wallet.addCash.Canvas_AddCash
+        // Under the payment page it must not take keys.
+        enabled: !root.wallet.payment.ForWebViewCanvas.active
         sourceComponent: AddCashView { page: root.wallet.addCash }
     }
     ZLazy {

@@ -102,7 +102,8 @@ RowLayout {
             ZIcon { name: "warning"; color: Theme.gold }
             ZLabel {
                 Layout.fillWidth: true
-                text: "A withdrawal to a bank account needs deposited cash in your wallet. Add cash, or use UPI."
+                text: "A withdrawal to a bank account needs more than ₹1 of deposited cash in your wallet. "
+                      + "Add cash, or use UPI."
                 muted: true
                 wrap: true
             }

@@ -29,7 +29,7 @@ class DatePicker : public QObject {
 public:
     DatePicker();
 
-    static int earliestYear() { return 1970; }
+    static int earliestYear() { return 1900; }
 
     void pick(QDate shown, QDate latest, std::function<void(std::optional<QDate>)> done);
     void select(QDate date);
