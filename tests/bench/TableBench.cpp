@@ -33,11 +33,13 @@ double bareRoundTripMillis() {
     waitFor(0.2);
 
     bool answered = false;
-    QObject::connect(master.get(), &Link::received, [&](const QByteArray& message) { master->send(message); });
+    QObject::connect(master.get(), &Link::received,
+                     [&](const QByteArray& message) { master->send(message); });
     QObject::connect(player.get(), &Link::received, [&] { answered = true; });
     std::vector<double> trips;
     while (trips.size() < 1000)
-        trips.push_back(millisUntil([&] { player->send("ChaalPlayer"); }, [&] { return std::exchange(answered, false); }));
+        trips.push_back(millisUntil([&] { player->send("ChaalPlayer"); },
+                                    [&] { return std::exchange(answered, false); }));
     return percentile(trips, 0.95);
 }
 
@@ -65,8 +67,10 @@ Measurement measureAction() {
         actions.push_back(millisUntil([&] { tableOf(holder)->view.localPlayer.ChaalButton.click(); },
                                       [&] { return std::ranges::count(apps, before, potOf) == 0; }));
     }
-    return {percentile(actions, 0.95),
-            QString::asprintf("to the new pot on five clients, against a bare relay's round trip of %.2f ms", bareRoundTripMillis())};
+    return {
+        percentile(actions, 0.95),
+        QString::asprintf("to the new pot on five clients (median %.1f ms), against a bare relay's %.2f ms",
+                          percentile(actions, 0.5), bareRoundTripMillis())};
 }
 
 /// One window at a table with four players in processes of their own, who pack at once.
@@ -122,15 +126,19 @@ Measurement measureFrames() {
     QObject::connect(&full.app.window(), &QQuickWindow::frameSwapped, &context, [&] { lap(painting); });
     for (int deals = 0; deals < 3; ++deals) {
         for (const bool dealing : {true, false}) {
-            full.app.waitUntil("the deal", [&] {
-                idleFrame();
-                full.table->view.localPlayer.PackButton.click();
-                return round.isGivingCards == dealing;
-            }, 90);
+            full.app.waitUntil(
+                "the deal",
+                [&] {
+                    idleFrame();
+                    full.table->view.localPlayer.PackButton.click();
+                    return round.isGivingCards == dealing;
+                },
+                90);
         }
     }
-    return {percentile(work, 0.99), QString::asprintf("over %zu frames of three deals; painting in software took %.2f ms more",
-                                                      work.size(), percentile(painting, 0.99))};
+    return {percentile(work, 0.99),
+            QString::asprintf("over %zu frames of three deals; painting in software took %.2f ms more",
+                              work.size(), percentile(painting, 0.99))};
 }
 
 Measurement measureMemory() {
@@ -139,7 +147,8 @@ Measurement measureMemory() {
     full.app.click("SeeButton");
     waitFor(1);
     const double table = residentMegabytes(), bare = measureBareWindow().megabytes;
-    return {table / bare, QString::asprintf("%.0f MB at a five-seat table against a bare window's %.0f MB", table, bare)};
+    return {table / bare,
+            QString::asprintf("%.0f MB at a five-seat table against a bare window's %.0f MB", table, bare)};
 }
 
 Measurement measureSoak() {
@@ -149,13 +158,18 @@ Measurement measureSoak() {
     const auto after = [&](int trips) {
         for (int i = 0; i < trips; ++i) {
             pickLowestTier(app);
-            waitForSeat(app);
-            leaveTable(app);
+            LeavePanels& leave = waitForSeat(app).view.localPlayer.leave;
+            leave.homeButton.click();
+            app.window().grabWindow();
+            leave.LeaveGameYes.click();
+            app.waitFor("PublicTab");
+            app.window().grabWindow();
         }
         return residentMegabytes();
     };
     const double early = after(10), late = after(190);
-    return {late / early, QString::asprintf("%.0f MB after 200 trips to a table against %.0f MB after 10", late, early)};
+    return {late / early,
+            QString::asprintf("%.0f MB after 200 trips to a table against %.0f MB after 10", late, early)};
 }
 
 const Figure action{"action_p95_ms", 16.7, measureAction};

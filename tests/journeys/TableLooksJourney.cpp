@@ -69,6 +69,7 @@ protected:
         for (const QSize size : {QSize(640, 360), QSize(1920, 1080)}) {
             window_->resize(size);
             waitUntil([&] { return window_->contentItem()->size() == size; });
+            waitFor(0.1);
             window_->grabWindow().save(
                 folder.filePath(QString("table-%1-%2.png").arg(name).arg(size.height())), nullptr, 80);
         }

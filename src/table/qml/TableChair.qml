@@ -9,7 +9,8 @@ Item {
     required property var chair
     required property TableView table
     required property string currency
-    // Bubbles, chips and markers are drawn in this item, above all chairs.
+    // The side-show marker is drawn below all chairs; bubbles and chips above them.
+    required property Item underlay
     required property Item overlay
 
     readonly property int position: Math.max(0, chair.MyPositionID)
@@ -48,17 +49,18 @@ Item {
         ChipTag { visible: root.chair.baharBet > 0; chip: "red"; text: "B " + root.chair.baharBet }
     }
 
+    Loader {
+        parent: root.underlay
+        active: !!root.asker
+        sourceComponent: SideShowMarker {
+            from: TableSpots.hands[Math.max(0, root.asker ? root.asker.MyPositionID : 0)]
+            to: root.hand
+        }
+    }
     Item {
         parent: root.overlay
         visible: root.visible
 
-        Loader {
-            active: !!root.asker
-            sourceComponent: SideShowMarker {
-                from: TableSpots.hands[Math.max(0, root.asker ? root.asker.MyPositionID : 0)]
-                to: root.hand
-            }
-        }
         ChipFlight { id: bet }
         ChipFlight { id: winnings; chip: "gold"; height: 34 }
         ChatBubble {

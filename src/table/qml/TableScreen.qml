@@ -60,6 +60,7 @@ Item {
             sourceComponent: AndarBaharPiles { board: root.table.andarBahar }
         }
 
+        Item { id: markers }
         Repeater {
             model: root.table.chairs
 
@@ -69,6 +70,7 @@ Item {
                 chair: modelData
                 table: root.table
                 currency: root.currency
+                underlay: markers
                 overlay: flights
             }
         }
