@@ -3,6 +3,7 @@
 #include "app/Client.h"
 #include "platform/device/Device.h"
 #include "platform/ui/ArtProvider.h"
+#include "platform/ui/KeyTargets.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -18,16 +19,20 @@ namespace {
 
 constexpr QSize smallest(640, 360);
 
-/// The visible ZBack that is drawn last.
-QQuickItem* topmostBackHandler(QQuickItem* item) {
-    if (!item->isVisible())
-        return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (QQuickItem* handler = topmostBackHandler(*child))
-            return handler;
-    return item->property("takesBackKey").toBool() ? item : nullptr;
+/// Moves the focus on Tab, and tells whether the key is to be kept from the item that has the focus.
+bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {
+    QQuickItem& focused = window.activeFocusItem() ? *window.activeFocusItem() : *window.contentItem();
+    const bool reached = takesKeys(focused);
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (tab && !(reached && handlesTab(focused))) {
+        const bool forward = key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier);
+        if (QQuickItem* stop = nextTabStop(focused.isVisible() ? focused : *window.contentItem(), forward))
+            stop->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    // A held Enter would run through one dialog after another, or bet again and again.
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return !reached || (enter && key.isAutoRepeat());
 }
 
 } // namespace
@@ -85,7 +90,7 @@ bool AppWindow::eventFilter(QObject*, QEvent* event) {
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
-        return false;
+        return interceptKey(*window_, *key);
     if (!key->isAutoRepeat())
         goBack();
     return true;

@@ -1,6 +1,7 @@
 #include "platform/media/Pictures.h"
 #include "tests/driver/App.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 
 namespace zorvik::test {
@@ -91,15 +92,31 @@ TEST_F(ControlsJourney, FieldsFollowBothTheUserAndTheScreen) {
     app.shot("controls");
 }
 
+TEST_F(ControlsJourney, TabGoesRoundThePageAndNeverToTheScreenUnderIt) {
+    app.click("amount");
+    QStringList names;
+    for (int stop = 0; stop < 8; ++stop) {
+        app.press(Qt::Key_Tab);
+        names
+            << QAccessible::queryAccessibleInterface(app.window().activeFocusItem())->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names.join('|'), "Note|I agree|Tab|Settings|Say something|Pay|Back|Amount");
+}
+
 TEST_F(ControlsJourney, ADialogTakesKeysAndEscapeFromThePageBehind) {
     app.type("note", "a");
     app.click("pay");
     app.shot("controls-dialog");
     app.press(Qt::Key_B);
-    EXPECT_EQ(note.text(), "a");
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab}) {
+        app.press(key);
+        EXPECT_EQ(app.window().activeFocusItem()->objectName(), "dismiss");
+    }
 
     app.press(Qt::Key_Escape);
     EXPECT_FALSE(dialog.active());
+    app.press(Qt::Key_C);
+    EXPECT_EQ(note.text(), "ac") << "the field has the keyboard back";
     EXPECT_EQ(backs, 0);
     app.press(Qt::Key_Escape);
     EXPECT_EQ(backs, 1);

@@ -30,6 +30,29 @@ TEST_F(OverlayJourney, TheLoadingScreenKeepsKeysFromTheFormBelow) {
     app.shot("loading", 0.7);
 }
 
+TEST_F(OverlayJourney, APopupKeepsTheKeyboardOverALaterLoadingScreenAndThenGivesItBack) {
+    app.type("_EnterMobile", "98");
+    view.ShowPopupMSG(MessageCode::EmptyEmail);
+    view.ShowLoading();
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
+    QCoreApplication::sendEvent(&app.window(), &held);
+    EXPECT_TRUE(view.PopupObject.active) << "an Enter held from before closes nothing";
+    app.press(Qt::Key_Return);
+    EXPECT_FALSE(view.PopupObject.active);
+    view.HideLoading();
+    app.press(Qt::Key_6);
+    EXPECT_EQ(app.textOf("_EnterMobile"), "986");
+}
+
+TEST_F(OverlayJourney, TheUpdateShowsItsProgress) {
+    view.HideAllScreen();
+    ApkDownloadProgression& progress = app.client().hub.updatePopup.downloadProgression;
+    progress.ShowMe();
+    progress.SetSlider(0.425);
+    app.waitForText("42 %");
+    app.shot("update-progress");
+}
+
 TEST_F(OverlayJourney, EveryPopupOpensAndEscapeNeverConfirms) {
     turnToLandscape();
     int confirmed = 0;

@@ -75,6 +75,14 @@ TEST_F(Desktop, EveryPickIsAnsweredOnceAndListsOnlyItsKind) {
     EXPECT_EQ(answers, (QStringList{"", folder.filePath("b.PNG")}));
 }
 
+TEST_F(Desktop, WhatTheCameraTookDoesNotOutliveTheRun) {
+    device.pickMedia(MediaSource::CameraPicture, {}, [](const QString&) {});
+    QFile capture(device.media.capturePath());
+    ASSERT_TRUE(capture.open(QFile::WriteOnly));
+    device.quit();
+    EXPECT_FALSE(capture.exists());
+}
+
 TEST_F(Desktop, TheCalendarStopsAtTheLatestDay) {
     std::optional<QDate> picked;
     DatePicker& calendar = device.calendar;

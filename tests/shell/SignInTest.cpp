@@ -39,6 +39,7 @@ TEST_F(SignIn, TheBoxesFollowTheInputAndAWrongCodeEmptiesThem) {
     emit phone.device.smsReceived("Zorvik 999999");
     EXPECT_EQ(screens().text1.text(), "") << "the canvas is hidden";
     enterNumber();
+    EXPECT_EQ(screens().VerifyCode.text(), "") << "no unseen code is in the way of the keys";
     press(screens().ConfirmOtpButton);
     EXPECT_EQ(phone.device.lastToast(), "Enter Otp before proceed!!!");
 

@@ -11,12 +11,15 @@
 #include <QtEndian>
 
 namespace zorvik {
+namespace {
+constexpr char captureFolder[] = "camera";
+}
 
 DesktopDevice::DesktopDevice(Scheduler& scheduler, Dialer& dialer, const Settings& settings,
                              QString dataFolder)
-    : notices(scheduler), media(QDir(dataFolder).filePath("camera")), launcher(QDesktopServices::openUrl),
-      tasks_(scheduler), inbox_(scheduler, dialer, settings.text("device/inbox_address")),
-      dataFolder_(std::move(dataFolder)) {
+    : notices(scheduler), media(QDir(dataFolder).filePath(captureFolder)),
+      launcher(QDesktopServices::openUrl), tasks_(scheduler),
+      inbox_(scheduler, dialer, settings.text("device/inbox_address")), dataFolder_(std::move(dataFolder)) {
     connect(&sheet.shareDialog, &Panel::activeChanged, this,
             [this] { emit focusChanged(!sheet.shareDialog.active); });
     const double readingTime = settings.integer("device/sms_delay_ms") / 1000.0;
@@ -72,6 +75,8 @@ void DesktopDevice::quit() {
     if (std::exchange(quitting_, true))
         return;
     emit aboutToQuit();
+    // The last picture taken may be of an identity document.
+    QDir(QDir(dataFolder_).filePath(captureFolder)).removeRecursively();
     emit quitRequested();
 }
 

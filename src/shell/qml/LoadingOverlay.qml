@@ -8,20 +8,8 @@ ZPanel {
     property LabelControl tip
     // Nothing but the start screen lies below, so it is not dimmed.
     property bool bare: false
-    property Item formerFocus
 
     anchors.fill: parent
-    Keys.onPressed: event => event.accepted = true
-    onVisibleChanged: {
-        if (visible) {
-            formerFocus = Window.activeFocusItem
-            forceActiveFocus()
-        } else if (activeFocus) {
-            focus = false
-            if (formerFocus && formerFocus.visible)
-                formerFocus.forceActiveFocus()
-        }
-    }
 
     Rectangle { anchors.fill: parent; visible: !root.bare; color: "#e0020806" }
     ZBlocker {}

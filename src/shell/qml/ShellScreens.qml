@@ -102,5 +102,6 @@ Item {
         iconName: "wifi-off"
         text: "No connection"
         Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
     }
 }

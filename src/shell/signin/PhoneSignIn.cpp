@@ -11,7 +11,7 @@ PhoneSignIn::PhoneSignIn(Device& device, PlayerSave& session, ViewController& vi
     : Component(routing.scheduler()), device_(device), session_(session), view_(view), screens_(view.signIn),
       routing_(routing) {
     const auto bind = [this](Button& button, Input* input, void (PhoneSignIn::*action)()) {
-        // Enter still reaches an input that the loading screen covers.
+        // One request at a time: a second check of the same code would cost the user a try.
         const auto run = [this, action] {
             if (!view_.isLoading())
                 (this->*action)();
@@ -131,6 +131,8 @@ void PhoneSignIn::ShowEnterOTP() {
     else
         view_.HideAllScreen();
     OTPSend();
+    // A code that came while the canvas was hidden is not in the boxes, and would leave no room for typing.
+    screens_.VerifyCode.text = screens_.receivedCode;
     screens_.CanvasLogin_EnterOTP.active = true;
     if (!device_.hasPermission(receiveSms))
         device_.requestPermission(receiveSms);

@@ -8,6 +8,7 @@ WebEngineView {
     id: root
 
     required property WebViewControl control
+    readonly property bool takesTabKey: true
     property bool ready: false
     // A navigation that was refused or overtaken; the page before it stays.
     readonly property int aborted: -3

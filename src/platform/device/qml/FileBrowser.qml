@@ -17,7 +17,7 @@ ZDialog {
 
     RowLayout {
         ZIconButton { control: root.picker.parentFolder; iconName: "chevron-up"; text: "Parent folder" }
-        ZInput { Layout.fillWidth: true; control: root.picker.filePath; placeholderText: "Folder or file"; size: Theme.body }
+        ZInput { Layout.fillWidth: true; control: root.picker.filePath; placeholderText: "Folder or file"; size: Theme.body; focus: true }
     }
     ZLabel { control: root.picker.fileProblem; visible: text !== ""; color: Theme.danger }
     GridView {

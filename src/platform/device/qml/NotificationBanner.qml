@@ -16,6 +16,7 @@ Item {
         radius: Theme.radiusLarge
         color: Theme.text
         Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.notices.notificationTitle.text + ": " + root.notices.notificationText.text
 
         NumberAnimation on y { from: -60; to: 10; duration: Theme.calm; easing.type: Easing.OutCubic }
 

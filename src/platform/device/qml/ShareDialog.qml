@@ -33,5 +33,5 @@ ZDialog {
             maximumLineCount: 8
         }
     }
-    ZButton { Layout.fillWidth: true; control: root.sheet.copyShared; text: "Copy"; iconName: "copy" }
+    ZButton { Layout.fillWidth: true; control: root.sheet.copyShared; text: "Copy"; iconName: "copy"; focus: true }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Green felt behind a whole screen. Clicks don't pass through it.
+// Green felt behind a whole screen. Clicks and keys don't pass through it.
 Item {
     anchors.fill: parent
 

@@ -1,7 +1,9 @@
 import QtQuick
 
-// Keeps the mouse from whatever lies below.
+// Keeps the mouse and the keyboard from whatever lies below.
 MouseArea {
+    readonly property bool blocksKeys: true
+
     anchors.fill: parent
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true

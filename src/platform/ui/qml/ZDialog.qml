@@ -15,6 +15,7 @@ ZPanel {
     property bool closable: dismiss !== null
     property bool closeButton: closable
     property real cardWidth: 380
+    property Item formerFocus
 
     signal closed()
 
@@ -25,17 +26,22 @@ ZPanel {
     }
 
     function appear() {
-        if (!visible)
-            return
         entrance.restart()
-        // Keys must not reach the form behind.
-        if (!card.activeFocus)
-            card.forceActiveFocus()
+        if (card.activeFocus)
+            return
+        formerFocus = Window.activeFocusItem
+        card.forceActiveFocus()
+    }
+
+    function giveFocusBack() {
+        if (card.activeFocus && formerFocus && formerFocus.visible)
+            formerFocus.forceActiveFocus(Qt.TabFocusReason)
     }
 
     anchors.fill: parent
-    onVisibleChanged: appear()
-    Component.onCompleted: appear()
+    onVisibleChanged: visible ? appear() : giveFocusBack()
+    Component.onCompleted: if (visible) appear()
+    Component.onDestruction: giveFocusBack()
 
     data: [
         Rectangle {

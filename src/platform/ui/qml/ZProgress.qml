@@ -14,6 +14,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.line
     Accessible.role: Accessible.ProgressBar
+    Accessible.name: Math.floor(value * 100) + " %"
 
     Rectangle {
         width: Math.max(height, root.width * Math.min(root.value, 1))

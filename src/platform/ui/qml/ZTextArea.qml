@@ -41,7 +41,6 @@ Rectangle {
             font.pixelSize: Theme.body + 1
             font.hintingPreference: Font.PreferNoHinting
             Accessible.name: hint.text
-            Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
             onTextChanged: if (root.control && activeFocus) root.control.edit(text)
             onActiveFocusChanged: if (root.control) root.control.setFocused(activeFocus)
             onVisibleChanged: if (!visible) focus = false
