@@ -21,11 +21,11 @@ ZeviVorudTable& waitForSeat(App& app) {
 
 App& whoseTurn(const std::vector<App*>& apps) {
     const auto holder = [&] {
-        return std::ranges::find_if(apps, [](App* app) {
-            return tableOf(*app) && tableOf(*app)->view.localPlayer.ActionBar.active;
-        });
+        return std::ranges::find_if(
+            apps, [](App* app) { return tableOf(*app) && tableOf(*app)->view.localPlayer.ActionBar.active; });
     };
-    apps.front()->waitUntil("a turn", [&] { return holder() != apps.end(); }, 90);
+    apps.front()->waitUntil(
+        "a turn", [&] { return holder() != apps.end(); }, 90);
     return **holder();
 }
 

@@ -19,8 +19,8 @@ App& whoseTurn(const std::vector<App*>& apps);
 /// Leaves through the home button and waits for the lobby.
 void leaveTable(App& app);
 
-/// A new user in an application process of its own (tests/player), who presses `button` at every turn; with no
-/// button it lets its turns run.
+/// A new user in an application process of its own (tests/player), who presses `button` at every turn; with
+/// no button it lets its turns run.
 class PlayerProcess {
 public:
     PlayerProcess(const ServicesProcess& services, int number, const QString& button);

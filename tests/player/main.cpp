@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     test::App app(settings);
     test::enterLobby(app, argv[2], argv[3]);
     std::cout << "lobby" << std::endl;
-    app.waitUntil("the word to sit down", [&] { return sentToTable; }, 300);
+    app.waitUntil(
+        "the word to sit down", [&] { return sentToTable; }, 300);
     test::pickLowestTier(app);
     // Drawing would only take processor time from the process under test.
     app.window().hide();
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     std::cout << "seated" << std::endl;
 
     if (auto* button = controls.findChild<Button*>(argv[4]); button && *argv[4])
-        QObject::connect(&controls.ActionBar, &Panel::activeChanged, button, &Button::click, Qt::QueuedConnection);
+        QObject::connect(&controls.ActionBar, &Panel::activeChanged, button, &Button::click,
+                         Qt::QueuedConnection);
     return QGuiApplication::exec();
 }
