@@ -211,6 +211,8 @@ void Referee::stateSent(const ManagerInfo& state) {
         const bool waitsForPlayer = (hand_.turn != 0 && !hand_.turnPaid) || state.isSideShowReceiver;
         trace_.require(++hand_.idleBroadcasts < (waitsForPlayer ? 60 : 20), "the hand is stuck");
     }
+    if (roundId_ != state.CurrentRoomID)
+        trace_.note("round " + state.CurrentRoomID);
     roundId_ = state.CurrentRoomID;
 }
 

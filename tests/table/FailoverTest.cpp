@@ -197,6 +197,17 @@ TEST_F(Departures, APotThatNobodyIsLeftToWinIsReportedOnce) {
     EXPECT_EQ(pot(), 0);
 }
 
+TEST_F(Departures, ALeavingMasterWhoseHeirsCrashOneAfterTheOtherReportsThePot) {
+    startHand(3);
+    client(1).dialer.cut();
+    client(0).leave();
+    world.advance(0.015);
+    client(2).dialer.cut();
+    world.settle();
+    EXPECT_THAT(payouts(), ElementsAre("Worst_3"));
+    EXPECT_EQ(client(0).table, nullptr);
+}
+
 TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
     join();
     emit client(0).device.pausedChanged(true);

@@ -192,9 +192,13 @@ void Failover::playerLeft(const RoomPlayer& player) {
 }
 
 void Failover::leaveRoom() {
+    // A hand-over that fails brings the role back and ends here again; only the last attempt may leave.
+    const auto leave = [this, attempt = ++leaveAttempts_] {
+        if (attempt == leaveAttempts_)
+            table_.rooms.leaveRoom();
+    };
     // The step that asked for this may have more to say, so wait for its end first.
-    table_.after(0,
-                 [this] { table_.rooms.whenDelivered(table_.guard([this] { table_.rooms.leaveRoom(); })); });
+    table_.after(0, [this, leave] { table_.rooms.whenDelivered(table_.guard(leave)); });
 }
 
 void Failover::MainReconnect() {

@@ -43,6 +43,7 @@ private:
     bool inCharge_;
     bool knowsTheTable_;
     bool gone_ = false;
+    int leaveAttempts_ = 0;
 };
 
 } // namespace zorvik

@@ -122,11 +122,11 @@ void PlayerManager::PackPlayer(const RoomSender& sender) {
     const bool overruled = sender.wasMaster && request_ != Request::None;
     if (table_.typeTable == eTable::AndarBahar || !(playerData.IsLocalPlayer || overruled))
         return;
+    if (IsMine() && !playerData.IsPacked)
+        bets.report("Pack");
     PackPlayerByServer();
     if (table_.isMaster())
         table_.betting.PackPlayerFromClient();
-    if (IsMine())
-        bets.report("Pack");
     table_.view.hud.sounds.OnPackSound();
 }
 
