@@ -12,10 +12,10 @@ namespace {
 constexpr int privateChat = 0;
 constexpr int groupChat = 2;
 
-// User ids hold no '-', and a group's id is a GUID with four.
+// User ids hold no '-', and a group's id is a GUID with four. Two users have one chat, the smaller id first.
 QStringList pairOf(const QString& chat) {
     const QStringList users = chat.split('-');
-    return users.size() == 2 ? users : QStringList();
+    return users.size() == 2 && users[0] < users[1] ? users : QStringList();
 }
 
 QSet<QString> setOf(const QStringList& list) {
@@ -53,12 +53,7 @@ bool AccessRules::mayRead(const CloudRef& ref) const {
         return isMember(owner);
     if (fits(ref, "UserMessagesGroups/*/**"))
         return isMember(owner) || (pairOf(owner).isEmpty() && !tree_.exists({root, owner}));
-    if (fits(ref, "UserCallList/*/*/**"))
-        return tree_.get({root, owner, ref.keys()[2], "UserID"}) == me_;
-    // Of somebody else's inbox, only the entries of a chat that one is in.
-    const CloudRef::Filter& filter = ref.filter();
-    return fits(ref, "UserMessagesList/*") && filter.order == CloudRef::Order::Value &&
-           filter.start == filter.end && isMember(filter.start.toString());
+    return fits(ref, "UserCallList/*/*/**") && tree_.get({root, owner, ref.keys()[2], "UserID"}) == me_;
 }
 
 bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
@@ -162,10 +157,8 @@ bool AccessRules::chatRecord(const TreeWrite& write) const {
 bool AccessRules::inboxEntry(const TreeWrite& write) const {
     const QString& owner = write.at(1);
     if (write.deletes())
-        return owner == me_ || write.before.isNull() || isMember(write.before.toString());
-    const QString chat = write.after.toString();
-    const TreeWrite* record = alsoWritten({"UserMessagesGroups", chat});
-    const QStringList members = record ? listedUsers(record->after) : chatMembers(tree_, chat);
+        return owner == me_;
+    const QStringList members = chatMembers(tree_, write.after.toString());
     return write.creates() && members.contains(me_) && members.contains(owner);
 }
 

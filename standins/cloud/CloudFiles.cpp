@@ -38,6 +38,12 @@ void CloudFiles::checkUpload(const QString& user, const QString& path, qint64 si
     // Compressed videos are the service's own.
     if (!allowed.contains(folder) || path.endsWith("_output.mp4") || (old && old->owner != user))
         throw CloudRefusal{cloudError::denied};
+    // A video's compressed file is named without the extension, so that name is taken as well.
+    if (const QString stem = folder + path.mid(nameAt).section('.', 0, 0);
+        folder == "Feeds/Video/" &&
+        db_.row("SELECT 1 FROM cloud_files WHERE owner != ? AND (path = ? OR (path >= ? AND path < ?))",
+                {user, stem, stem + '.', stem + '/'}))
+        throw CloudRefusal{cloudError::denied};
     if (size > (folder == "Feeds/Video/" ? maxVideoBytes : maxOtherBytes))
         throw CloudRefusal{cloudError::tooLarge};
 }
@@ -48,7 +54,7 @@ QString CloudFiles::put(const QString& owner, const QString& path, const QByteAr
     const Stored file{owner, newCloudToken(), bytes.size()};
     QSaveFile out(onDisk(file.token));
     if (!QDir().mkpath(folder_) || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
-        !out.commit())
+        !out.flush() || !out.commit())
         throw CloudRefusal{"The file cannot be stored"};
     const std::optional<Stored> old = find(path);
     db_.run("INSERT OR REPLACE INTO cloud_files VALUES (?, ?, ?, ?)", {path, owner, file.token, file.size});

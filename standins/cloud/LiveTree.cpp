@@ -14,6 +14,7 @@ namespace {
 
 constexpr qsizetype maxDepth = 16;
 constexpr qsizetype maxChanges = 500;
+constexpr qint64 clockToleranceMillis = 5 * 60'000;
 
 // Whether one of the two nodes is the other or lies under it.
 bool overlap(const CloudRef& one, const CloudRef& other) {
@@ -59,9 +60,23 @@ QJsonValue LiveTree::readAs(const QString& user, const CloudRef& ref) {
 
 void LiveTree::writeAs(const QString& user, const CloudChanges& changes) {
     const QList<TreeWrite> update = prepare(changes);
-    if (!AccessRules(tree_, user).mayWrite(update))
+    if (!AccessRules(tree_, user).mayWrite(update) ||
+        std::ranges::any_of(update, [this](const TreeWrite& write) { return isPostdated(write); }))
         throw CloudRefusal{cloudError::denied};
     apply(update);
+}
+
+// Readers follow these lists from their highest key on, so a key from the future would hide what comes later.
+bool LiveTree::isPostdated(const TreeWrite& write) {
+    const CloudRef& ref = write.ref;
+    if (!write.creates())
+        return false;
+    if (fits(ref, "UserMessages/*/List/*") || fits(ref, "PostComments/*/List/*") ||
+        fits(ref, "UserMessagesList/*/*"))
+        return ref.key() > newKey();
+    // These records hold their own key, which is therefore made by the client's clock.
+    return (fits(ref, "AllPosts/*") || fits(ref, "UserCallList/*/*")) &&
+           ref.key() > PushKeys().next(now() + clockToleranceMillis, 0);
 }
 
 void LiveTree::write(const CloudChanges& changes) {

@@ -51,6 +51,7 @@ private:
     };
 
     QList<TreeWrite> prepare(const CloudChanges& changes);
+    bool isPostdated(const TreeWrite& write);
     QJsonValue storable(const QJsonValue& value, qsizetype depth) const;
     void apply(const QList<TreeWrite>& update);
     void commit(const std::function<void()>& work);

@@ -23,7 +23,7 @@ namespace {
 void publishUpdateKey(const QString& dataDir, const QString& key) {
     QSaveFile file(dataDir + "/update-key.conf");
     if (!file.open(QFile::WriteOnly) || file.write("[update]\npublic_key = " + key.toLatin1() + "\n") < 0 ||
-        !file.commit())
+        !file.flush() || !file.commit())
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
 }
 

@@ -114,6 +114,18 @@ TEST_F(Conversation, AnUnsentTextComesBackToTheField) {
     EXPECT_TRUE(bob.device.notifications.isEmpty());
 }
 
+TEST_F(Conversation, AChatOpenedOffLineStillReachesThePartnersInbox) {
+    alice.dialer.reachable = false;
+    alice.dialer.cut();
+    open(alice, bob.id, 30);
+    alice.dialer.reachable = true;
+    world.advance(30);
+    bob.social.tabs.ShowMessanging();
+    say(alice, "hello");
+    EXPECT_EQ(shown(alice), QStringList{"hello"});
+    EXPECT_EQ(bob.social.inbox.loader.loaded(), 1);
+}
+
 TEST_F(Conversation, OpeningAnotherForgetsTheOneBefore) {
     seed(aliceAndBob, {"for alice"});
     open(bob, alice.id);

@@ -123,6 +123,16 @@ TEST_F(Feeds, AnEmptyOrFailedPageLeavesTheListUsable) {
     EXPECT_THAT(texts(loader), ElementsAre("p101"));
 }
 
+TEST_F(Feeds, RefreshingTheFriendsPostsClearsTheirBadge) {
+    openFriendsNews();
+    addPost(1);
+    world.settle();
+    ASSERT_TRUE(alice.social.tabs.FriendFeedCountLabel.active);
+    alice.social.friendsNews.RefreshFeed.click();
+    world.settle();
+    EXPECT_FALSE(alice.social.tabs.FriendFeedCountLabel.active);
+}
+
 TEST_F(Feeds, LikesAreCountedLiveAndAReusedRowForgetsItsOldPost) {
     const QString first = addPost(1);
     FeedsDataLoader& loader = openFriendsNews();

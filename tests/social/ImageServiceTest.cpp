@@ -6,6 +6,9 @@
 #include <QFile>
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace zorvik::test {
 namespace {
 
@@ -83,6 +86,25 @@ TEST_F(Images, AFailureIsLoggedAndNotRemembered) {
 
     phone.http.delay = [] { return 0.0; };
     EXPECT_EQ(load(), QSize(40, 20));
+}
+
+TEST_F(Images, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
+    DiskStorage disk(folder.path());
+    const QString key = GetMd5Hash(Address);
+    ASSERT_TRUE(disk.Write(key, "old"));
+    rlimit usual;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const rlimit tight{100, usual.rlim_max};
+    // A small file fails only when its buffer is flushed, a large one while it is written.
+    for (const int size : {1000, 100'000}) {
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool written = disk.Write(key, QByteArray(size, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_FALSE(written) << size;
+        EXPECT_EQ(disk.Read(key).toStdString(), "old") << size;
+    }
 }
 
 TEST_F(Images, TheFolderStaysWithinItsLimitAndKeepsOtherFiles) {

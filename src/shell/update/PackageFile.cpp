@@ -47,8 +47,8 @@ Answer<HttpResponse> PackageFile::download(const QString& url, std::function<voi
 QString PackageFile::save(const QByteArray& package) const {
     QDir().mkpath(QFileInfo(path()).path());
     QSaveFile file(path());
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(package) == package.size() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(package) == package.size() &&
+                       file.flush() && file.commit();
     return saved ? QString() : file.errorString();
 }
 

@@ -247,6 +247,9 @@ void ChatStore::editChatInfo(const QString& chatId,
 }
 
 void ChatStore::UploadMessage(const Message& msg, const MessageGroupInfo& info, OnResult<bool> stored) {
+    // A chat opened off line has no record yet, and without one no inbox would show it.
+    if (info.Type == MessageType::Messanging)
+        CheckAndAddNewChatInfo(info);
     cloud_.push(paths::messages(info.ChatID), json::toValue(msg),
                 guard([this, info, stored](const CloudResult& result) {
                     if (result.ok())

@@ -1,12 +1,17 @@
 #include "social/feed/FeedScreens.h"
 
 #include "social/frame/SocialNavigator.h"
+#include "social/store/FeedStore.h"
 
 namespace zorvik {
 
 FeedScreen::FeedScreen(SocialServices& services, FeedDataType type, QObject* parent)
     : SocialScreen(services.scheduler, parent), loader(services, type, this) {
-    RefreshFeed.onClick([this] { loader.ResetLoader(); });
+    RefreshFeed.onClick([this, &services, type] {
+        if (type == FeedDataType::Friend)
+            services.feed.ClearUnreadFriendsFeed();
+        loader.ResetLoader();
+    });
 }
 
 FeedPopupViewController::FeedPopupViewController(SocialServices& services, QObject* parent)

@@ -30,8 +30,9 @@ QByteArray DiskStorage::Read(const QString& key) const {
 
 bool DiskStorage::Write(const QString& key, const QByteArray& bytes) {
     QSaveFile file(folder_.filePath(key));
+    // Flushed by hand, because commit() overlooks a disk that fills up under the last buffered bytes.
     if (!isKey(key) || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit())
+        !file.flush() || !file.commit())
         return false;
     if (!used_ || (*used_ += bytes.size()) > limit_)
         trim();

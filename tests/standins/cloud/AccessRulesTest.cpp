@@ -4,6 +4,7 @@ namespace zorvik::test {
 namespace {
 
 // Asha and Bala are friends and share a group; Asha has posted, is calling Bala and has asked Chitra.
+// Keys that begin with "--" sort before every key of today.
 class CloudRules : public CloudTest {
 protected:
     void arrange() {
@@ -38,15 +39,15 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
          "{'UserRequestedFriends/$C/List/$B':null, 'UserPendingFriends/$B/List/$C':null,"
          " 'UserFriends/$B/List/$C':0, 'UserFriends/$C/List/$B':0}"},
         {&b, &c, "{'UserFriends/$A/List/$B':null, 'UserFriends/$B/List/$A':null}"},
-        {&a, &b, "{'AllPosts/q':{'OwnerID':'$A','ToUserID':'$B'}, 'UserPosts/$B/q':0}"},
-        {nullptr, &c, "{'AllPosts/q':{'OwnerID':'$C','ToUserID':'$B'}, 'UserPosts/$B/q':0}"},
+        {&a, &b, "{'AllPosts/--q':{'OwnerID':'$A','ToUserID':'$B'}, 'UserPosts/$B/--q':0}"},
+        {nullptr, &c, "{'AllPosts/--q':{'OwnerID':'$C','ToUserID':'$B'}, 'UserPosts/$B/--q':0}"},
         {nullptr, &b, "{'AllPosts/p':{'OwnerID':'$B','ToUserID':'$B'}, 'UserPosts/$B/p':0}"},
         {nullptr, &a, "{'AllPosts/p/VideoURL':'https://elsewhere.example'}"},
         {nullptr, &a, "{'UserPosts/$C/p':0}"},
         {&a, &b, "{'AllPosts/p':null}"},
         {&c, &a, "{'PostLikes/p/List/$C':0}"},
         {nullptr, &c, "{'PostLikes/gone/List/$C':0}"},
-        {&c, &a, "{'PostComments/p/List/n':{'UserID':'$C'}}"},
+        {&c, &a, "{'PostComments/p/List/--n':{'UserID':'$C'}}"},
         {nullptr, &a, "{'PostLikes/p/Count':99}"},
         {nullptr, &a, "{'UserFriends/$A/Count':99}"},
         {nullptr, &a, "{'UnreadMessages/$A/Count':null}"},
@@ -54,19 +55,26 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&b, &a, "{'FriendsPosts/$B/Count':null}"},
         {&b, &a, "{'UnreadMessages/$B/List/g':null}"},
         {nullptr, &a, "{'DeviceTokens/$A/token':0}"},
-        {&a, &b, "{'UserMessages/$A-$B/List/n':{'UserID':'$A'}}"},
-        {nullptr, &c, "{'UserMessages/$A-$B/List/n':{'UserID':'$C'}}"},
-        {nullptr, &c, "{'UserMessages/g/List/n':{'UserID':'$C'}}"},
+        {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A'}}"},
+        {nullptr, &c, "{'UserMessages/$A-$B/List/--n':{'UserID':'$C'}}"},
+        {nullptr, &c, "{'UserMessages/g/List/--n':{'UserID':'$C'}}"},
         {nullptr, &b, "{'UserMessages/g/List/m':{'UserID':'$B'}}"},
         {&a, &b, "{'UserMessages/$A-$B/Typing/$A':'he'}"},
         {&b, &c, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B','$C']}}"},
         {&b, &a, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"},
         {&a, &c, "{'UserMessagesGroups/$A-$B':{'ChatID':'$A-$B','Type':0,'Users':['$B','$A']}}"},
         {nullptr, &a, "{'UserMessagesGroups/$A-$B':{'ChatID':'$A-$B','Type':0,'Users':['$A','$C']}}"},
-        {&a, &c, "{'UserMessagesList/$B/f':'g'}"},
-        {nullptr, &a, "{'UserMessagesList/$C/f':'g'}"},
-        {&b, &c, "{'UserMessagesList/$B/e':null}"},
-        {&c, &a, "{'UserCallList/$B/l':{'UserID':'$C','TargetID':'$B','IsActive':true}}"},
+        {&a, &c, "{'UserMessagesList/$B/--f':'g'}"},
+        {nullptr, &a, "{'UserMessagesList/$C/--f':'g'}"},
+        {&b, &a, "{'UserMessagesList/$B/e':null}"},
+        {nullptr, &a, "{'UserMessages/$B-$A/List/--n':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'UserMessagesGroups/$B-$A':{'ChatID':'$B-$A','Type':0,'Users':['$B','$A']}}"},
+        {nullptr, &a, "{'UserMessages/g/List/z':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'PostComments/p/List/z':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'UserMessagesList/$B/z':'g'}"},
+        {nullptr, &a, "{'AllPosts/z':{'OwnerID':'$A','ToUserID':'$A'}, 'UserPosts/$A/z':0}"},
+        {nullptr, &a, "{'UserCallList/$B/z':{'UserID':'$A','TargetID':'$B','IsActive':true}}"},
+        {&c, &a, "{'UserCallList/$B/--l':{'UserID':'$C','TargetID':'$B','IsActive':true}}"},
         {&a, &c, "{'UserCallList/$B/k/IsActive':false}"},
         {&b, &a, "{'UserCallList/$B/k/HasAnswer':true}"},
         {&b, &a, "{'UserCallList/$B/k/IsBisy':true}"},
@@ -100,7 +108,7 @@ TEST_F(CloudRules, EachReadIsOpenToItsUserAndRefusedToAnother) {
         {&b, &c, at("UserMessagesGroups/g")},
         {&b, &c, at("UserMessages/$A-$B/Typing/$A")},
         {&b, &a, at("UserMessagesList/$B")},
-        {&a, &c, at("UserMessagesList/$B").orderByValue().equalTo("g")},
+        {&b, &a, at("UserMessagesList/$B").orderByValue().equalTo("g")},
         {&b, &a, at("UserCallList/$B")},
         {&a, &c, at("UserCallList/$B/k/IsActive")},
         {nullptr, &a, at("UserMessages")},
@@ -127,7 +135,7 @@ TEST_F(CloudRules, WhoeverLeavesAGroupLosesItsListenersInboxEntryAndUnreadCount)
     ASSERT_GT(stored("UnreadMessages/$B/Count").toInt(), 0);
 
     ASSERT_EQ(update(b, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"), "");
-    ASSERT_EQ(update(a, "{'UserMessages/g/List/secret':{'UserID':'$A'}}"), "");
+    ASSERT_EQ(update(a, "{'UserMessages/g/List/--secret':{'UserID':'$A'}}"), "");
     world.settle();
 
     EXPECT_EQ(heard, QStringList({"m", cloudError::denied}));

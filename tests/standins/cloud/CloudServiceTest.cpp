@@ -88,9 +88,10 @@ TEST_F(CloudStorage, AFileComesBackWholeAndAReplacedOneGetsANewAddress) {
 
 TEST_F(CloudStorage, RefusesForeignEscapingOversizedAndBrokenOffUploads) {
     ASSERT_TRUE(put(a, "Feeds/Image/mine.jpg", "x").ok());
-    for (const char* path :
-         {"Feeds/Image/mine.jpg", "UsersData/$A/Avatar/Image_Origin.jpg", "Feeds/Image/../../x", "../x",
-          "/etc/x", "Feeds/Image/", "Feeds/Image/..", "Feeds/Video/v_output.mp4"})
+    ASSERT_TRUE(put(a, "Feeds/Video/mine.mp4", "x").ok());
+    for (const char* path : {"Feeds/Image/mine.jpg", "UsersData/$A/Avatar/Image_Origin.jpg",
+                             "Feeds/Image/../../x", "../x", "/etc/x", "Feeds/Image/", "Feeds/Image/..",
+                             "Feeds/Video/v_output.mp4", "Feeds/Video/mine.avi", "Feeds/Video/mine"})
         EXPECT_FALSE(put(b, path, "y").ok()) << path;
     EXPECT_EQ(put(b, "Feeds/Image/big.jpg", QByteArray(17 << 20, 'y')).error, cloudError::tooLarge);
     EXPECT_EQ(fetch("http://127.0.0.1:47600/files/../services.sqlite").status, 404);

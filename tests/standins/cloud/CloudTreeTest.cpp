@@ -71,19 +71,19 @@ TEST_F(CloudTree, CountersAndFriendsFeedsFollowTheLists) {
     EXPECT_EQ(stored("UserPendingFriends/$A/Count"), 0);
     EXPECT_EQ(stored("UserFriends/$A/Count"), 1);
 
-    update(a, post.arg("p1"));
+    update(a, post.arg("--p1"));
     update(b, "{'FriendsPosts/$B/Count':null}");
-    update(a, post.arg("p2"));
-    update(a, post.arg("p3"));
+    update(a, post.arg("--p2"));
+    update(a, post.arg("--p3"));
     EXPECT_TRUE(outcome(a, &CloudClient::call, "SharePostWithFriends",
-                        js("{'_userId':'$A','_postId':'p3'}").toObject())
+                        js("{'_userId':'$A','_postId':'--p3'}").toObject())
                     .ok());
-    EXPECT_EQ(stored("FriendsPosts"), js("{'$B':{'Count':2,'List':{'p1':0,'p2':0,'p3':0}}}"));
+    EXPECT_EQ(stored("FriendsPosts"), js("{'$B':{'Count':2,'List':{'--p1':0,'--p2':0,'--p3':0}}}"));
 
     update(a, '{' + friendship.arg("null") + '}');
-    update(a, "{'AllPosts/p1':null, 'AllPosts/p3':null}");
-    EXPECT_EQ(stored("FriendsPosts"), js("{'$B':{'Count':1,'List':{'p2':0}}}"));
-    EXPECT_EQ(stored("UserPosts/$A"), js("{'p2':0}"));
+    update(a, "{'AllPosts/--p1':null, 'AllPosts/--p3':null}");
+    EXPECT_EQ(stored("FriendsPosts"), js("{'$B':{'Count':1,'List':{'--p2':0}}}"));
+    EXPECT_EQ(stored("UserPosts/$A"), js("{'--p2':0}"));
 }
 
 TEST_F(CloudTree, TwoSendersAtOnceShareOneOrderOneInboxEntryAndTrueUnreadCounts) {
@@ -121,7 +121,7 @@ TEST_F(CloudTree, SimultaneousTransactionsBothTakeEffect) {
 }
 
 TEST_F(CloudTree, ListenersMissNothingAndRepeatNothingOverADrop) {
-    seed("{'AllPosts/p1/n':1, 'AllPosts/p2/n':1}");
+    seed("{'AllPosts/--p1/n':1, 'AllPosts/--p2/n':1}");
     QStringList added, names, unchanged;
     auto children =
         a.cloud.onChildAdded(at("AllPosts").limitToLast(1), [&](const auto& event) { added << event.key; });
@@ -130,18 +130,18 @@ TEST_F(CloudTree, ListenersMissNothingAndRepeatNothingOverADrop) {
     const auto other =
         a.cloud.onValue(at("Users/$C/X"), [&](const auto& event) { unchanged << event.text(); });
     world.settle();
-    seed("{'AllPosts/p5/n':1, 'AllPosts/p2/n':2}");
+    seed("{'AllPosts/p5/n':1, 'AllPosts/--p2/n':2}");
     world.settle();
 
     a.dialer.reachable = false;
     seed("{'AllPosts/p6/n':1}"); // lost on the way
     a.dialer.cut();
-    seed("{'AllPosts/p3/n':1, 'AllPosts/p7/n':1, 'Users/$B/FullName':'Bala'}");
+    seed("{'AllPosts/--p3/n':1, 'AllPosts/p7/n':1, 'Users/$B/FullName':'Bala'}");
     world.advance(30);
     a.dialer.reachable = true;
     world.advance(10);
 
-    EXPECT_EQ(added, QStringList({"p2", "p5", "p3", "p6", "p7"}));
+    EXPECT_EQ(added, QStringList({"--p2", "p5", "--p3", "p6", "p7"}));
     EXPECT_EQ(names, QStringList({bala, "Bala"}));
     EXPECT_EQ(unchanged.size(), 1);
 
