@@ -12,7 +12,6 @@ struct TableChoice {
     double chalLimit = 0;
     double potLimit = 0;
     QString _TableId;
-    double chaalTime = 15;
 
     QString RoomCodeName; ///< The private-room code as typed.
     QString roomName;     ///< Filters the lobby's room list.

@@ -24,7 +24,7 @@ public:
     CloudFiles(Database& db, QString folder);
 
     // Where the service's HTTP side is reached.
-    QUrl baseUrl{"http://127.0.0.1:47600/"};
+    QUrl baseUrl{"http://127.0.0.1:27600/"};
 
     // Throws CloudRefusal unless `user` may put `size` bytes at `path`.
     void checkUpload(const QString& user, const QString& path, qint64 size);

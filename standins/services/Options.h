@@ -11,7 +11,7 @@ struct Options {
     /// Ends the program for --help. Throws std::runtime_error, with one line of text, for a bad option.
     static Options parse(const QStringList& arguments);
 
-    quint16 port = 47600;
+    quint16 port = 27600;
     QString dataDir;
     bool exitWhenIdle = false;
     Switches switches;

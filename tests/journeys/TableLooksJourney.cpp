@@ -192,5 +192,30 @@ TEST_F(TableLooks, AndarBaharShowsBetsPilesAndTheMatchingCard) {
     EXPECT_EQ(values("joker", "picture"), QStringList{board.joker});
 }
 
+TEST(TableMovers, ReachTheirTargets) {
+    failOnQmlWarnings();
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qml");
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Zorvik.Table
+
+        Item {
+            id: root
+            property int trips: 0
+            readonly property bool arrived: trips >= 2 && marker.x === 30 && marker.y === 40
+            Item { id: goal; x: 50; y: 20 }
+            Item { id: chip; onVisibleChanged: if (!visible && x === goal.x && y === goal.y) ++root.trips }
+            MoveSample { gameObjectK: chip; target: goal }
+            SideShowMarker { id: marker; from: Qt.point(0, 0); to: Qt.point(9, 9) }
+            Component.onCompleted: marker.sideShowAnimation(Qt.point(30, 40))
+        })",
+                      QUrl("qrc:/movers.qml"));
+    const std::unique_ptr<QObject> movers(component.create());
+    ASSERT_TRUE(movers) << component.errorString();
+    EXPECT_TRUE(waitUntil([&] { return movers->property("arrived").toBool(); }));
+}
+
 } // namespace
 } // namespace zorvik::test

@@ -52,7 +52,7 @@ TEST_F(Payment, PayingClosesThePageAndRefreshesTheWallet) {
     ASSERT_TRUE(isOpen());
     EXPECT_FALSE(view.isLoading());
     const HttpRequest sent = alice.http.sentTo("/easypay/pay").at(0);
-    EXPECT_EQ(sent.address, "http://127.0.0.1:47600/easypay/pay");
+    EXPECT_EQ(sent.address, "http://127.0.0.1:27600/easypay/pay");
     EXPECT_EQ(sent.body, R"({"firstname":"alice","email":"support@zorvik.test","mobile":"9876543210",)"
                          R"("amount":"500","coupon_code":"TRAIL25","phone":"9000000000"})");
     EXPECT_EQ(alice.preferences.GetString("MyLastDeposit"), "500");

@@ -22,12 +22,6 @@ public:
     /// 36 lower-case characters, as in "1b4e28ba-2fa1-41d2-883f-0016d3cca427".
     QString guid();
     QString text(int length, QStringView alphabet);
-
-    template <class List>
-    void shuffle(List& list) {
-        for (int i = int(list.size()) - 1; i > 0; --i)
-            std::swap(list[i], list[Range(0, i + 1)]);
-    }
 };
 
 /// The operating system's secure generator.

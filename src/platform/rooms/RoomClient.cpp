@@ -93,10 +93,6 @@ bool RoomClient::joinRandomRoom(const RoomProperties& expected) {
     return requestEntry(JoinRandom{expected}, &RoomClient::joinRandomFailed);
 }
 
-bool RoomClient::rejoinRoom(const QString& name) {
-    return requestEntry(JoinRoom{name, true}, &RoomClient::joinRoomFailed);
-}
-
 bool RoomClient::requestRoomList() {
     return state_ == RoomState::ConnectedToMaster && send(ListRooms{});
 }

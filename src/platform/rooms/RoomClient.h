@@ -61,7 +61,6 @@ public:
     bool createRoom(const QString& name, const RoomOptions& options); // no name: the service picks one
     bool joinRoom(const QString& name);
     bool joinRandomRoom(const RoomProperties& expected);
-    bool rejoinRoom(const QString& name);
     bool requestRoomList();
     /// inRoom() is false at once and nothing more is delivered; leftRoom() follows.
     bool leaveRoom(bool becomeInactive = false);

@@ -15,7 +15,28 @@ Item {
         return Qt.point(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t)
     }
 
+    // Shows the marker and, after a second, slides it to the point at 100 units a second.
+    function sideShowAnimation(targetPosition) {
+        visible = true
+        slide.goal = targetPosition
+        slide.millis = 10 * Math.hypot(targetPosition.x - x, targetPosition.y - y)
+        slide.restart()
+    }
+
     objectName: "sideShowMarker"
+
+    SequentialAnimation {
+        id: slide
+
+        property point goal
+        property int millis
+
+        PauseAnimation { duration: 1000 }
+        ParallelAnimation {
+            NumberAnimation { target: root; property: "x"; to: slide.goal.x; duration: slide.millis }
+            NumberAnimation { target: root; property: "y"; to: slide.goal.y; duration: slide.millis }
+        }
+    }
 
     SequentialAnimation on lead {
         running: root.visible

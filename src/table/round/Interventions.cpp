@@ -50,6 +50,10 @@ double Interventions::CalculatePlayersBoot(const PlayerManager& seat) const {
     return seat.playerData.currentBootPlayer * (paysDouble ? 2 : 1);
 }
 
+int Interventions::GetCurrentRankCard(const PlayerManager& seat, int index) {
+    return seat.playerData.currentCards.value(index).rankCard;
+}
+
 void Interventions::ShowCardOff(PlayerManager& seat) {
     seat.turnCards(false);
 }

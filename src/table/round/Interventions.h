@@ -28,6 +28,8 @@ public:
 
     /// Twice the stake for a seen seat behind a blind one, otherwise the stake.
     double CalculatePlayersBoot(const PlayerManager& seat) const;
+    /// 0 for a card that the seat doesn't hold.
+    static int GetCurrentRankCard(const PlayerManager& seat, int index);
     /// Turns the seat's cards face down again.
     void ShowCardOff(PlayerManager& seat);
     void ShowCardAfterLastHand(PlayerManager& seat);

@@ -32,7 +32,7 @@ void CountdownTimer::StartTimer(float seconds) {
 
 void CountdownTimer::Stoptimer() {
     if (rooms_.isMaster())
-        expiry_.cancel();
+        OnCountdownTimerHasExpired();
 }
 
 double CountdownTimer::TimeRemaining() const {

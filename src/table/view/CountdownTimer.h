@@ -16,6 +16,8 @@ public:
     /// Both do nothing on a client that is not the master.
     void StartTimer(float seconds);
     void Stoptimer();
+    /// Ends the countdown on this client alone, without the `expired` signal.
+    void OnCountdownTimerHasExpired() { expiry_.cancel(); }
 
     bool isTimerRunning() const { return expiry_.running(); }
     double TimeRemaining() const;

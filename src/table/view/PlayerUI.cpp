@@ -259,9 +259,19 @@ void PlayerUI::StopStep() {
     ring.stop();
 }
 
+void PlayerUI::ForceStopStep() {
+    StopStep();
+    askedBy = "";
+}
+
 void PlayerUI::SetSideShow(const QString& requesterId) {
     runRing(TimerRing::Kind::SideShow);
     askedBy = requesterId;
+}
+
+void PlayerUI::OldCurrentSideShow() {
+    ring.run(TimerRing::Kind::SideShow);
+    ring.follow(6);
 }
 
 void PlayerUI::StopSideShow() {
@@ -287,7 +297,7 @@ void PlayerUI::OnCountdownTimerHasUpdated(double secondsLeft, const Sitter& hold
     if (player_ == &holder)
         ring.follow(secondsLeft);
     else
-        StopStep();
+        ForceStopStep();
 }
 
 void PlayerUI::StopTime() {

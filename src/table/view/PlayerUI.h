@@ -59,7 +59,11 @@ public:
 
     void SetCurrentStep();
     void StopStep();
+    /// Also takes the side-show marker away.
+    void ForceStopStep();
     void SetSideShow(const QString& requesterId);
+    /// The shorter count for an answer: six seconds.
+    void OldCurrentSideShow();
     void StopSideShow();
     /// Progress of the turn ring, 0 to 2.
     float currentTimer() const { return awaitsTurn() ? ring.progress() : 0; }

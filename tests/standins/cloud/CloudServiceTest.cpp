@@ -94,7 +94,7 @@ TEST_F(CloudStorage, RefusesForeignEscapingOversizedAndBrokenOffUploads) {
                              "Feeds/Video/v_output.mp4", "Feeds/Video/mine.avi", "Feeds/Video/mine"})
         EXPECT_FALSE(put(b, path, "y").ok()) << path;
     EXPECT_EQ(put(b, "Feeds/Image/big.jpg", QByteArray(17 << 20, 'y')).error, cloudError::tooLarge);
-    EXPECT_EQ(fetch("http://127.0.0.1:47600/files/../services.sqlite").status, 404);
+    EXPECT_EQ(fetch("http://127.0.0.1:27600/files/../services.sqlite").status, 404);
 
     world.scheduler.schedule(0.05, [&] { b.dialer.cut(); });
     EXPECT_EQ(put(b, "Feeds/Image/half.jpg", QByteArray(2 << 20, 'y')).error, cloudError::offline);

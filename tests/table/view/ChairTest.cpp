@@ -203,6 +203,16 @@ TEST_F(ChairRings, WhateverEndsTheTurnInTheSecondOfGraceCancelsItsExpiry) {
     EXPECT_EQ(table.sent(), "turn over");
 }
 
+TEST_F(ChairRings, TheShortCountTakesSixSecondsAndAForcedStopTakesTheMarker) {
+    PlayerUI& chair = table.own();
+    chair.SetSideShow("rival");
+    chair.OldCurrentSideShow();
+    EXPECT_NEAR(chair.ring.remaining(), 6, 0.001);
+    chair.ForceStopStep();
+    EXPECT_FALSE(chair.awaitsAnswer());
+    EXPECT_EQ(chair.askedBy(), "");
+}
+
 TEST_F(ChairRings, OnlyAPersonWhoStillOwesAnAnswerIsTimedOut) {
     const auto ask = [&] {
         table.controls().StarSideShow();
