@@ -147,7 +147,8 @@ void Failover::resumeTurn() {
 }
 
 void Failover::askToLeave() {
-    if (const Seat own = table_.seats.own(); own && own->isSeated())
+    // Even without a chair yet: the master may have seated this player, and taken a boot, by now.
+    if (const Seat own = table_.seats.own())
         own->send<rpc::Disconnect>();
     else
         leaveRoom();

@@ -66,6 +66,9 @@ void Turns::NextPlayerStep() {
     if (inHand.size() < 2)
         return table_.settlement.endHand();
     const Seat next = CheckPlayerIds();
+    // An earlier master may have given the turn to a seat that had packed behind its back.
+    if (const Seat last = holder(); last && last->playerData.IsLocalPlayer && last->playerData.IsPacked)
+        last->send<rpc::StopStep>();
     clear();
     for (const Seat& seat : inHand) {
         seat->send<rpc::ReplaceSideWithShow>(inHand.size() <= 2 ? 1 : 0);
