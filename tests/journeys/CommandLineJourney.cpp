@@ -53,9 +53,10 @@ TEST(CommandLineJourney, TheAppStartsItsServicesAndTheyEndAfterIt) {
     const QString settings = folder.filePath("zorvik.conf");
     writeSettingsFile(settings, QString("http://127.0.0.1:%1/").arg(port),
                       QString("ws://127.0.0.1:%1/").arg(port + 1));
+    // Asks the room port: a request to the backend's port would itself keep the services up.
     const auto answers = [&] {
         QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.connectToHost(QHostAddress::LocalHost, port + 1);
         return socket.waitForConnected();
     };
 
