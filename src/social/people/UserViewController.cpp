@@ -12,13 +12,17 @@ QString describe(std::optional<Relation> relation) {
 }
 
 UserViewController::UserViewController(SocialServices& services) : PersonRow(services) {
-    AddToFriendBtn.onClick([this] { apply(&FriendStore::AddToFriends, Relation::RequestSent); });
-    AcceptFriendBtn.onClick([this] { apply(&FriendStore::AcceptFriend, Relation::Friend); });
-    RemoveFriendBtn.onClick([this] { apply(&FriendStore::RemoveFromFriend, Relation::Stranger); });
-    DeclineFriendBtn.onClick([this] {
-        const bool mine = relation_ == Relation::RequestSent;
-        apply(mine ? &FriendStore::CancelPendingFromFriend : &FriendStore::declineRequest,
-              Relation::Stranger);
+    FriendStore& friends = services_.friends;
+    AddToFriendBtn.onClick(
+        [this, &friends] { friends.AddToFriends(userId(), showing(Relation::RequestSent)); });
+    AcceptFriendBtn.onClick([this, &friends] { friends.AcceptFriend(userId(), showing(Relation::Friend)); });
+    RemoveFriendBtn.onClick(
+        [this, &friends] { friends.RemoveFromFriend(userId(), showing(Relation::Stranger)); });
+    DeclineFriendBtn.onClick([this, &friends] {
+        if (relation_ == Relation::RequestSent)
+            friends.CancelPendingFromFriend(userId(), showing(Relation::Stranger));
+        else
+            friends.declineRequest(userId(), showing(Relation::Stranger));
     });
 }
 
@@ -40,8 +44,8 @@ void UserViewController::clear() {
     show(std::nullopt);
 }
 
-void UserViewController::apply(Change change, Relation outcome) {
-    (services_.friends.*change)(userId(), forThisRecord([this, outcome] { show(outcome); }));
+OnResult<> UserViewController::showing(Relation outcome) {
+    return forThisRecord([this, outcome] { show(outcome); });
 }
 
 void UserViewController::show(std::optional<Relation> relation) {

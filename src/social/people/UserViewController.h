@@ -28,9 +28,8 @@ protected:
     void clear() override;
 
 private:
-    using Change = void (FriendStore::*)(const QString&, OnResult<>);
-
-    void apply(Change change, Relation outcome);
+    /// Shows the outcome of a change once it is made, if this row still shows the same person.
+    OnResult<> showing(Relation outcome);
     void show(std::optional<Relation> relation);
 
     std::optional<Relation> relation_;
