@@ -51,11 +51,22 @@ void AppWindow::prepareProcess() {
 AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
     engine_.addImportPath("qrc:/qml");
     engine_.addImageProvider("art", new ArtProvider);
+    if (QGuiApplication::platformName() != u"offscreen") {
+        const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
+        landscapeSize_ = landscapeSize_.scaled(landscapeSize_.boundedTo(room), Qt::KeepAspectRatio);
+    }
+    // Created at its final shape, the stage lays out and draws its pictures once.
+    const bool portrait = device_.orientation() == Orientation::Portrait;
+    const QSize first = frameSize(portrait);
     QQmlComponent main(&engine_, QUrl("qrc:/qml/Zorvik/App/Main.qml"));
     if (!main.isReady())
         qFatal("%s", qPrintable(main.errorString()));
-    window_.reset(qobject_cast<QQuickWindow*>(main.createWithInitialProperties(
-        {{"client", QVariant::fromValue(&client)}, {"device", QVariant::fromValue<QObject*>(&device_)}})));
+    window_.reset(qobject_cast<QQuickWindow*>(
+        main.createWithInitialProperties({{"client", QVariant::fromValue(&client)},
+                                          {"device", QVariant::fromValue<QObject*>(&device_)},
+                                          {"portrait", portrait},
+                                          {"width", first.width()},
+                                          {"height", first.height()}})));
 
     SceneManager& scenes = client.scenes;
     connect(&scenes, &SceneManager::unloading, this, [this] { showScene(nullptr, {}); });
@@ -68,12 +79,6 @@ AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
     });
     window_->installEventFilter(this);
     window_->setIcon(QIcon(":/assets/art/emblem.svg"));
-
-    if (QGuiApplication::platformName() != u"offscreen") {
-        const QSize room = window_->screen()->availableSize() * 0.92;
-        landscapeSize_ = landscapeSize_.scaled(landscapeSize_.boundedTo(room), Qt::KeepAspectRatio);
-    }
-    window_->resize(landscapeSize_);
     turn();
     window_->show();
 }
@@ -110,15 +115,19 @@ void AppWindow::turn() {
         return;
     if (!wasPortrait)
         landscapeSize_ = window_->size().expandedTo(smallest);
-    const int height = std::max(landscapeSize_.height(), smallest.width());
 
-    QRect frame({}, portrait ? QSize(height * 9 / 16, height) : landscapeSize_);
+    QRect frame({}, frameSize(portrait));
     const QRect screen = window_->screen()->availableGeometry();
     frame.moveCenter(window_->isVisible() ? window_->geometry().center() : screen.center());
     frame.moveTo(std::max(std::min(frame.x(), screen.right() - frame.width()), screen.x()),
                  std::max(std::min(frame.y(), screen.bottom() - frame.height()), screen.y()));
     window_->setMinimumSize(portrait ? smallest.transposed() : smallest);
     window_->setGeometry(frame);
+}
+
+QSize AppWindow::frameSize(bool portrait) const {
+    const int height = std::max(landscapeSize_.height(), smallest.width());
+    return portrait ? QSize(height * 9 / 16, height) : landscapeSize_;
 }
 
 void AppWindow::goBack() {

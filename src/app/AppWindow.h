@@ -29,6 +29,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showScene(QObject* scene, const QUrl& view);
     void turn();
+    /// The window's size upright or on its side.
+    QSize frameSize(bool portrait) const;
     void goBack();
 
     Device& device_;
