@@ -37,7 +37,8 @@ void deliver(const Outcome<LoginReply>& outcome, const SignInApi::OnLogin& callb
         return;
     if (outcome.fault == RequestFault::NoRecord)
         callback(std::nullopt);
-    callback(outcome.reply);
+    else
+        callback(outcome.reply);
 }
 
 void deliverFailure(const SignInApi::OnLogin& callback) {

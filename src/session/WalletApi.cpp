@@ -75,8 +75,9 @@ void WalletApi::GetReferDetails(const QString& userId, std::optional<Page> page,
 
 void WalletApi::GameWithdrawDetailsAPICall(const WithdrawRefundDetails& withdrawal,
                                            OnReply<WithdrawRefundDetailsResponse> callback) {
-    rest_.send(WithdrawRefundAPI, withdrawal, [this, callback](const auto& outcome) {
-        if (outcome.succeeded && outcome.reply.data)
+    // An answer that comes after a logout must not hand the last user's wallet to the next.
+    rest_.send(WithdrawRefundAPI, withdrawal, [this, callback, asker = values_.UserId](const auto& outcome) {
+        if (outcome.succeeded && outcome.reply.data && asker == values_.UserId)
             apply(*outcome.reply.data);
         if (callback)
             callback(outcome.reply);

@@ -82,7 +82,9 @@ HttpResponse Tables::enter(const Call& call) {
         return unknownUser();
     if (user->blocked)
         return answer("404", "User is blocked!");
-    if (ledger_.balances(user->mobile)->total() < boot)
+    // Only the cash tables stake rupees; the others play for chips that the app keeps.
+    const QString kind = call.text("game_name");
+    if ((kind == u"Standard" || kind == u"Private") && ledger_.balances(user->mobile)->total() < boot)
         return answer("404", "Your wallet can't cover the boot amount.");
     if (ComputerPlayers::owns(user->mobile))
         computers_.renew(user->mobile, room);

@@ -120,8 +120,14 @@ TEST_F(Menu, TheFirstDueOfferIsChosenAndItsPictureFetched) {
 
     offer.TakeOffer.click();
     world.settle();
-    EXPECT_THAT(chosen, ElementsAre(1, 3));
+    EXPECT_THAT(chosen, ElementsAre(1));
     EXPECT_FALSE(offer.Panel_BonusPopUp.active);
+    EXPECT_EQ(alice.session.values.CurrentBonusCode, "WIN");
+
+    offer.Panel_BonusPopUp.SetActive(true);
+    offer.CloseOffer.click();
+    world.settle();
+    EXPECT_THAT(chosen, ElementsAre(1, 3));
 }
 
 TEST_F(Menu, TheTablesPromptsOpenOnePageOnce) {

@@ -87,8 +87,8 @@ TEST_F(Protocol, EachFaultGivesTheEndpointsFailureReply) {
         QString transport, noRecord, unreadable;
     } endpoints[] = {
         {[&] { signIn.ZorvikAddNewUserAPICall(note()); }, error, parsing, format},
-        {[&] { signIn.ZorvikGetUserDetails(me, "", note()); }, "500 Network Error!!!", "none\\|500", bare},
-        {[&] { signIn.GameVerifyOTPAPICall(me, "1", note()); }, bare, "none\\|500", bare},
+        {[&] { signIn.ZorvikGetUserDetails(me, "", note()); }, "500 Network Error!!!", "none", bare},
+        {[&] { signIn.GameVerifyOTPAPICall(me, "1", note()); }, bare, "none", bare},
         {[&] { signIn.CheckForApplicationUpdate(); }, nothing, nothing, nothing},
         {[&] { table.CallGameEnter(1, 1, 1, "", "P", note(), ""); }, bare, bare, bare},
         {[&] { table.CallGameEnter(1, 1, 1, "", "B", note(), ""); }, nothing, nothing, nothing},

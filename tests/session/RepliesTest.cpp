@@ -57,6 +57,7 @@ TEST_F(WalletReplies, AnotherPlayersWalletIsNeverTakenOver) {
     EXPECT_EQ(parts(), "0 0 0");
 
     session.wallet.RefreshCoins();
+    session.wallet.GameWithdrawDetailsAPICall({}, {});
     session.table.CallUpdateAmount2(1, "r", "-", "Boot", "P", "1", "");
     values.resetForLogout();
     world.settle();

@@ -110,6 +110,8 @@ TEST_F(SignIn, ANewUserWithAReferralCodeMeetsItsScreenBeforeAndAfterRegistering)
 TEST_F(SignIn, EachAnswerTakesItsRoad) {
     struct Case {
         const char *answer, *screen, *toastWhenTyped, *toastWhenAutomatic;
+        // Where the automatic sign-in stays, when that differs.
+        const char* screenWhenAutomatic = nullptr;
     };
     for (const Case& each : std::initializer_list<Case>{
              {R"({"status":"201"})", "EnterOTP", "", ""},
@@ -119,7 +121,9 @@ TEST_F(SignIn, EachAnswerTakesItsRoad) {
              {R"({"status":"404","message":"user is blocked!"})", "EnterOTP", "", ""},
              {R"({"status":"503","message":"Odd"})", "EnterMobile", "Odd", ""},
              {"<html>", "EnterMobile", "", ""},
-             {"", "EnterMobile", "", ""},
+             // An answer of nothing is ignored: the road waits where it was.
+             {"", "EnterOTP", "", "", "LoadingScreen"},
+             {"null", "EnterOTP", "", "", "LoadingScreen"},
              {R"({"status":"200","data":{"mobile":"9876543210"}})", "VersionObject", "", ""},
              {R"({"status":"200","data":{"ismaintenance":1},"data_3":{"version":22}})", "VersionObject", "",
               ""},
@@ -134,7 +138,8 @@ TEST_F(SignIn, EachAnswerTakesItsRoad) {
             restart();
             if (!automatic)
                 enterNumber();
-            EXPECT_EQ(shown(), each.screen);
+            EXPECT_EQ(shown(),
+                      automatic && each.screenWhenAutomatic ? each.screenWhenAutomatic : each.screen);
             EXPECT_EQ(phone.device.toasts.join('|'),
                       automatic ? each.toastWhenAutomatic : each.toastWhenTyped);
             EXPECT_FALSE(inLobby());

@@ -16,9 +16,10 @@ OfferPopup::OfferPopup(const LobbyServices& services, std::function<bool()> lobb
     connect(&session_.values, &StaticValues::offersChanged, this, &OfferPopup::review);
     connect(&session_.values, &StaticValues::profileChanged, this, &OfferPopup::review);
     CloseOffer.onClick([this] { SetBonusPopupOff(); });
+    // Taking the offer keeps it chosen: no other pops up this run, and its timer is not started.
     TakeOffer.onClick([this] {
         emit taken();
-        SetBonusPopupOff();
+        Panel_BonusPopUp.SetActive(false);
     });
     review();
 }

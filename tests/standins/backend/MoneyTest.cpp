@@ -29,6 +29,7 @@ struct BackendMoney : BackendFixture {
         return post(path, with({{"mobile", asha},
                                 {"usertype", "P"},
                                 {"game_room", "room"},
+                                {"game_name", "Standard"},
                                 {"bitamount", "0.5"},
                                 {"PotLimit", "512"},
                                 {"howManyBot", 4}},
@@ -49,6 +50,8 @@ TEST_F(BackendMoney, StakesComeFromBonusThenDepositThenWinningsAndNeverOverdraw)
     EXPECT_EQ(bet("Chaal", "1.51"), "404");
     EXPECT_EQ(bet("Blind", "1.5"), "200");
     EXPECT_EQ(status(table("/api/enter_game", {})), "404");
+    // A table for chips asks nothing of the wallet.
+    EXPECT_EQ(status(table("/api/enter_game", {{"game_name", "Joker"}})), "200");
     EXPECT_EQ(bet("Winner", "0.5"), "200");
     EXPECT_EQ(status(table("/api/enter_game", {})), "200");
     EXPECT_EQ(bet("Worst_3.5", "0"), "200");
