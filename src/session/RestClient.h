@@ -5,6 +5,8 @@
 #include "platform/net/Http.h"
 #include "session/Endpoint.h"
 
+#include <QUrl>
+
 #include <type_traits>
 
 class QImage;
@@ -22,9 +24,11 @@ public:
     /// Ends in "/".
     const QString BaseAPI;
 
-    /// The address of `path` with one slash after the host, for the few requests that bypass the base
-    /// address.
-    QString hostAddress(const QString& path) const { return BaseAPI.chopped(1) + path; }
+    /// The address of `path` on the backend's host, for the few requests that bypass the base address and
+    /// whatever path it has.
+    QString hostAddress(const QString& path) const {
+        return QUrl(BaseAPI).adjusted(QUrl::RemovePath).toString(QUrl::FullyEncoded) + path;
+    }
 
     template <class Reply>
     using OnOutcome = std::type_identity_t<std::function<void(Outcome<Reply>)>>;

@@ -40,7 +40,10 @@ Routes Offers::routes() {
 }
 
 int Offers::percentOf(const QString& coupon) {
-    const auto offer = std::ranges::find_if(offers, [&](const Offer& each) { return coupon == each.coupon; });
+    // The first offer whose code holds the text, as the app picks the bonus that it shows.
+    const auto offer = std::ranges::find_if(offers, [&](const Offer& each) {
+        return !coupon.isEmpty() && QString(each.coupon).contains(coupon);
+    });
     return offer == offers.end() ? 0 : offer->percent;
 }
 

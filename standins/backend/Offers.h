@@ -12,7 +12,8 @@ public:
     explicit Offers(Context& context) : context_(context) {}
     Routes routes();
 
-    /// The bonus that a coupon adds to a deposit, in percent; 0 for an unknown code.
+    /// The bonus that a coupon adds to a deposit, in percent: that of the first offer whose code holds it,
+    /// else 0.
     static int percentOf(const QString& coupon);
 
 private:

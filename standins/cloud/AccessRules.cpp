@@ -111,7 +111,8 @@ bool AccessRules::post(const TreeWrite& write) const {
     if (write.deletes())
         return write.before["OwnerID"] == me_;
     const QString wall = write.after["ToUserID"].toString();
-    return write.creates() && write.after["OwnerID"] == me_ &&
+    // Only the compression function gives a post its video.
+    return write.creates() && write.after["OwnerID"] == me_ && write.after["VideoURL"].toString().isEmpty() &&
            alsoWritten({"UserPosts", wall, write.at(1)}) && (wall == me_ || areFriends(me_, wall));
 }
 
@@ -125,12 +126,26 @@ bool AccessRules::like(const TreeWrite& write) const {
            (write.deletes() || (write.after == 0 && tree_.exists({"AllPosts", write.at(1)})));
 }
 
+namespace {
+
+// A text with something in it, or a picture; anything else would be counted as unread and never shown.
+bool isReadableMessage(const QJsonValue& message) {
+    const QJsonValue type = message["Type"];
+    if (type == 0)
+        return !message["BodyTXT"].toString().isEmpty();
+    return type == 1 && message["MediaInfo"].isObject();
+}
+
+} // namespace
+
 bool AccessRules::comment(const TreeWrite& write) const {
-    return write.creates() && write.after["UserID"] == me_ && tree_.exists({"AllPosts", write.at(1)});
+    return write.creates() && write.after["UserID"] == me_ && isReadableMessage(write.after) &&
+           tree_.exists({"AllPosts", write.at(1)});
 }
 
 bool AccessRules::message(const TreeWrite& write) const {
-    return write.creates() && write.after["UserID"] == me_ && isMember(write.at(1));
+    return write.creates() && write.after["UserID"] == me_ && isReadableMessage(write.after) &&
+           isMember(write.at(1));
 }
 
 bool AccessRules::typing(const TreeWrite& write) const {

@@ -78,6 +78,13 @@ TEST_F(Protocol, EachRequestHasItsAddressAndBody) {
     }
 }
 
+TEST_F(Protocol, TheHostsOwnRequestsLeaveTheBaseAddressesPathBehind) {
+    Messages messages(world.scheduler, phone.device, phone.log);
+    const RestClient rest(world.scheduler, phone.http, messages, "https://api.example:8443/zorvik/v2");
+    EXPECT_EQ(rest.BaseAPI, "https://api.example:8443/zorvik/v2/");
+    EXPECT_EQ(rest.hostAddress("/api/nextbit"), "https://api.example:8443/api/nextbit");
+}
+
 TEST_F(Protocol, EachFaultGivesTheEndpointsFailureReply) {
     // What the caller hears, as a pattern; '|' separates two callbacks.
     const QString bare = "500", error = "500 (Connection refused|HTTP error 404)", own = "500 [^|]+";

@@ -123,7 +123,7 @@ TEST_F(BackendMoney, AWithdrawalIsPaidOnceAndOnlyAsConfirmed) {
 }
 
 TEST_F(BackendMoney, TheFirstButtonSettlesAPaymentForGood) {
-    const QJsonObject paid = startPayment(asha, "TRAIL25");
+    const QJsonObject paid = startPayment(asha, "TRAIL");
     EXPECT_EQ(status(get("/easypay/status/" + paid["txnId"].toString())), "PENDING");
     for (const char* button : {"pay", "pay", "cancel"})
         EXPECT_TRUE(press(paid, button).contains("/success/"));

@@ -47,7 +47,7 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&a, &b, "{'AllPosts/p':null}"},
         {&c, &a, "{'PostLikes/p/List/$C':0}"},
         {nullptr, &c, "{'PostLikes/gone/List/$C':0}"},
-        {&c, &a, "{'PostComments/p/List/--n':{'UserID':'$C'}}"},
+        {&c, &a, "{'PostComments/p/List/--n':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
         {nullptr, &a, "{'PostLikes/p/Count':99}"},
         {nullptr, &a, "{'UserFriends/$A/Count':99}"},
         {nullptr, &a, "{'UnreadMessages/$A/Count':null}"},
@@ -55,10 +55,10 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&b, &a, "{'FriendsPosts/$B/Count':null}"},
         {&b, &a, "{'UnreadMessages/$B/List/g':null}"},
         {nullptr, &a, "{'DeviceTokens/$A/token':0}"},
-        {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A'}}"},
-        {nullptr, &c, "{'UserMessages/$A-$B/List/--n':{'UserID':'$C'}}"},
-        {nullptr, &c, "{'UserMessages/g/List/--n':{'UserID':'$C'}}"},
-        {nullptr, &b, "{'UserMessages/g/List/m':{'UserID':'$B'}}"},
+        {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &c, "{'UserMessages/$A-$B/List/--n':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &c, "{'UserMessages/g/List/--n':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &b, "{'UserMessages/g/List/m':{'UserID':'$B','Type':0,'BodyTXT':'hi'}}"},
         {&a, &b, "{'UserMessages/$A-$B/Typing/$A':'he'}"},
         {&b, &c, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B','$C']}}"},
         {&b, &a, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"},
@@ -67,10 +67,18 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&a, &c, "{'UserMessagesList/$B/--f':'g'}"},
         {nullptr, &a, "{'UserMessagesList/$C/--f':'g'}"},
         {&b, &a, "{'UserMessagesList/$B/e':null}"},
-        {nullptr, &a, "{'UserMessages/$B-$A/List/--n':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'UserMessages/$B-$A/List/--n':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':1,'MediaInfo':{'url':'u'}}}"},
+        {nullptr, &a, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':0,'BodyTXT':''}}"},
+        {nullptr, &a, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':1}}"},
+        {nullptr, &c, "{'PostComments/p/List/--n':{'UserID':'$C','Type':0}}"},
+        {nullptr, &a,
+         "{'AllPosts/--q':{'OwnerID':'$A','ToUserID':'$A','VideoURL':'https://x.example'}, "
+         "'UserPosts/$A/--q':0}"},
         {nullptr, &a, "{'UserMessagesGroups/$B-$A':{'ChatID':'$B-$A','Type':0,'Users':['$B','$A']}}"},
-        {nullptr, &a, "{'UserMessages/g/List/z':{'UserID':'$A'}}"},
-        {nullptr, &a, "{'PostComments/p/List/z':{'UserID':'$A'}}"},
+        {nullptr, &a, "{'UserMessages/g/List/z':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &a, "{'PostComments/p/List/z':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
         {nullptr, &a, "{'UserMessagesList/$B/z':'g'}"},
         {nullptr, &a, "{'AllPosts/z':{'OwnerID':'$A','ToUserID':'$A'}, 'UserPosts/$A/z':0}"},
         {nullptr, &a, "{'UserCallList/$B/z':{'UserID':'$A','TargetID':'$B','IsActive':true}}"},
@@ -135,7 +143,7 @@ TEST_F(CloudRules, WhoeverLeavesAGroupLosesItsListenersInboxEntryAndUnreadCount)
     ASSERT_GT(stored("UnreadMessages/$B/Count").toInt(), 0);
 
     ASSERT_EQ(update(b, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"), "");
-    ASSERT_EQ(update(a, "{'UserMessages/g/List/--secret':{'UserID':'$A'}}"), "");
+    ASSERT_EQ(update(a, "{'UserMessages/g/List/--secret':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"), "");
     world.settle();
 
     EXPECT_EQ(heard, QStringList({"m", cloudError::denied}));

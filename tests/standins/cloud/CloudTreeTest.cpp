@@ -93,7 +93,7 @@ TEST_F(CloudTree, TwoSendersAtOnceShareOneOrderOneInboxEntryAndTrueUnreadCounts)
     const auto forB = b.cloud.onChildAdded(list, [&](const CloudResult& event) { seenByB << event.key; });
     for (int i = 0; i < 40; ++i) {
         CloudClient& sender = (i % 4 == 0 ? a : b).cloud;
-        sender.push(list, QJsonObject{{"UserID", sender.userId()}});
+        sender.push(list, QJsonObject{{"UserID", sender.userId()}, {"Type", 0}, {"BodyTXT", "hi"}});
         sender.push(at("UserMessagesList/$A"), named("$A-$B"));
     }
     world.settle();
