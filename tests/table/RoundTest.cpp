@@ -36,6 +36,11 @@ TEST_F(Round, TwoPlayersPlayToAShowAndTheWalletsFollow) {
     giveHand(first.id, "2c 5d 9h");
     giveHand(second.id, "Kc Kd 3h");
     press(chaal);
+    // The state that the chaal sent says that one was being carried out, and the next says it is over.
+    const ManagerInfo& mirrored = (&master() == &first ? second : first).table->managerInfo;
+    EXPECT_TRUE(mirrored.isChaalPlayer);
+    world.advance(1.5);
+    EXPECT_FALSE(mirrored.isChaalPlayer);
     second.see();
     press(plus);
     press(chaal);

@@ -125,9 +125,7 @@ void BotSeating::dismissAll() {
 void BotSeating::thinOut(const PlayerManager& winner) {
     const QString winnerId = winner.playerData._DeviceID;
     for (const Seat& bot : table_.seats.bots()) {
-        // One left with exactly the boot would hold up the table, and never leave of its own accord.
-        const double money = bot->playerData.Money;
-        if (table_.isOutOfLimit(money) || money <= table_.tableInfo.startBoot)
+        if (table_.isOutOfLimit(bot->playerData.Money))
             dismiss(bot->playerData._DeviceID);
     }
     if (table_.managerInfo.currentBotHand <= table_.session.values.BotHand || botsData.isEmpty())

@@ -3,16 +3,22 @@
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
+#include <QScopeGuard>
+
 namespace zorvik {
 
 void Betting::MoneyPlayerToTable(PlayerManager& seat, double amount, int side, int sideTotal,
                                  const QString& reason) {
+    ManagerInfo& round = table_.managerInfo;
+    round.isChaalPlayerUpdateBootAmount = amount;
+    round.isChaalPlayerUpdateBoot = true;
     seat.send<rpc::GiveMoney>(amount, side, sideTotal, reason);
-    if (table_.typeTable == eTable::AndarBahar)
-        return;
-    double& pot = table_.managerInfo.totalPot;
-    pot = wholePaise(pot + amount);
-    table_.seats.sendToEach<rpc::SetTotal>(pot);
+    if (table_.typeTable != eTable::AndarBahar) {
+        round.totalPot = wholePaise(round.totalPot + amount);
+        table_.seats.sendToEach<rpc::SetTotal>(round.totalPot);
+    }
+    round.isChaalPlayerUpdateBoot = false;
+    round.isChaalPlayerUpdateBootAmount = 0;
 }
 
 bool Betting::takeStakeOrPack(PlayerManager& seat, const QString& reason) {
@@ -28,6 +34,14 @@ bool Betting::takeStakeOrPack(PlayerManager& seat, const QString& reason) {
 }
 
 void Betting::Chaal(PlayerManager& seat) {
+    // The state sent while the chaal is carried out says so.
+    ManagerInfo& round = table_.managerInfo;
+    round.isChaalPlayer = round.isChaalPlayerUpdateBoot = true;
+    round.isChaalPlayerUpdateBootAmount = 0;
+    const auto done = qScopeGuard([&round] {
+        round.isChaalPlayer = round.isChaalPlayerUpdateBoot = false;
+        round.isChaalPlayerUpdateBootAmount = 0;
+    });
     const TableInfo& limits = table_.tableInfo;
     const double stake = seat.playerData.currentBootPlayer;
     seat.send<rpc::UpdateBootAmount>(seat.playerData.IsDoubleBoot ? capped(2 * stake, limits.chalLimit)

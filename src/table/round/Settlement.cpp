@@ -32,9 +32,7 @@ void Settlement::PlayerWinGame(PlayerManager& winner) {
     if (goesOn) {
         round.currentBotHand += 1;
         table_.botSeating.thinOut(winner);
-        // Chips are what counts at the other tables, and nobody needs to add cash for those.
-        showOutofLimitPopUp =
-            isCashTable(table_.typeTable) && table_.isOutOfLimit(table_.session.save.GetCurrentMoney());
+        showOutofLimitPopUp = table_.isOutOfLimit(table_.session.save.GetCurrentMoney());
         SetFirstPlayerStepByCurrentStepId();
     }
     prepareNextHand(goesOn);
