@@ -13,7 +13,7 @@ ViewController::ViewController(Device& device, Log& log, const StaticValues& val
     QuitYes.onClick([this] { OnlyQuitMessage(); });
     QuitNo.onClick([this] { QuitObject.active = false; });
     LogoutNo.onClick([this] { LogoutObject.active = false; });
-    RatingClose.onClick([this] { Rating.active = false; });
+    RatingClose.onClick([this] { HideRating(); });
     RewardedClose.onClick([this] { RewardedObject.active = false; });
     UpdateInBrowser.onClick([this] { UpdateAPK(); });
     connect(&LogoutYes, &Button::clicked, this, &ViewController::logoutConfirmed);

@@ -55,6 +55,8 @@ public:
     void HidePopupMessage() { PopupObject.active = false; }
 
     void ShowQuitMessage() { QuitObject.active = true; }
+    void ShowRating() { Rating.active = true; }
+    void HideRating() { Rating.active = false; }
     void ShowLogoutMessage() { LogoutObject.active = true; }
     void ShowVersion() { VersionObject.active = true; }
     void ShowMaintenance() { MaintenanceObject.active = true; }

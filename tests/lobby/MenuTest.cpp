@@ -154,6 +154,13 @@ TEST_F(Menu, TheSettingsReachOutsideTheApp) {
                             "mailto:feedback@zorvik.example?subject=Zevi%20Vorud%20Feedback%20alice" + body));
     EXPECT_TRUE(alice.device.shares.value(0).text.endsWith("from : https://zorvik.example/download"));
     EXPECT_TRUE(alice.audio.timesPlayed.isEmpty());
+
+    settings.SettingsButton.click();
+    settings.RateButton.click();
+    EXPECT_FALSE(settings.PanelSettings.active);
+    EXPECT_TRUE(alice.screens.Rating.active);
+    alice.screens.RatingClose.click();
+    EXPECT_FALSE(alice.screens.Rating.active);
 }
 
 TEST_F(Menu, TheQuickLogoutWipesTheDeviceButNotTheSession) {

@@ -22,6 +22,10 @@ LobbySettings::LobbySettings(const LobbyServices& services, LobbySounds& sounds)
     ContactButton.onClick([this] { ContactUsWithWhatsApp(); });
     SupportMailButton.onClick([this] { SendEmail(); });
     FeedbackButton.onClick([this] { OnSettingsContactUsButton(); });
+    RateButton.onClick([this] {
+        PanelSettings.SetActive(false);
+        services_.screens.ShowRating();
+    });
     LogoutButton.onClick([this] { OnLogout(); });
     QuitButton.onClick([this] { services_.screens.ShowQuitMessage(); });
 

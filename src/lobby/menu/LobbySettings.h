@@ -20,6 +20,7 @@ class LobbySettings : public QObject {
     ZORVIK_CONTROL(Button, ContactButton, "Chat with us")
     ZORVIK_CONTROL(Button, SupportMailButton, "E-mail support")
     ZORVIK_CONTROL(Button, FeedbackButton, "Send feedback")
+    ZORVIK_CONTROL(Button, RateButton, "Rate Zorvik")
     ZORVIK_CONTROL(Button, LogoutButton, "Logout")
     ZORVIK_CONTROL(Button, QuitButton, "Quit")
     ZORVIK_CONTROL(Button, RoomShareButton, "Share last code")

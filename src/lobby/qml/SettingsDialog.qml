@@ -49,6 +49,7 @@ ZDialog {
         Entry { control: root.settings.ContactButton; iconName: "chat" }
         Entry { control: root.settings.FeedbackButton; iconName: "edit" }
         Entry { control: root.settings.SupportMailButton; iconName: "mail" }
+        Entry { control: root.settings.RateButton; iconName: "star"; Layout.columnSpan: 2 }
         Entry { control: root.settings.LogoutButton; iconName: "logout"; ink: Theme.danger }
         Entry { control: root.settings.QuitButton; iconName: "power"; ink: Theme.danger }
     }

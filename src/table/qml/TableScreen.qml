@@ -47,8 +47,7 @@ Item {
 
                     x: TableSpots.deck.x - width / 2
                     y: TableSpots.deck.y - height / 2 - index * 2
-                    width: 38
-                    rotation: 90
+                    width: 34
                 }
             }
             TablePot { x: TableSpots.pot.x; y: TableSpots.pot.y; hud: root.table.hud; currency: root.currency }
