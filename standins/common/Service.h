@@ -19,6 +19,8 @@ public:
     virtual ~LinkService() = default;
 
     virtual void accept(std::unique_ptr<Link> link) = 0;
+    /// The largest message that a client may send; 0 leaves it to the link.
+    virtual qint64 maxMessageBytes() const { return 0; }
 };
 
 } // namespace zorvik::standin

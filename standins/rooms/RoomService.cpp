@@ -22,6 +22,11 @@ bool isValid(const CreateRoom& request) {
 RoomService::RoomService(Scheduler& scheduler)
     : Component(scheduler), lastRoomNumber_(scheduler.unixMillis()) {}
 
+// No frame is larger, so a larger message is refused before it is held whole.
+qint64 RoomService::maxMessageBytes() const {
+    return maxFrameBytes;
+}
+
 void RoomService::accept(std::unique_ptr<Link> link) {
     const int id = ++lastPeerId_;
     connect(link.get(), &Link::received, this, [this, id](const QByteArray& frame) {

@@ -15,6 +15,7 @@ public:
     explicit RoomService(Scheduler& scheduler);
 
     void accept(std::unique_ptr<Link> link) override;
+    qint64 maxMessageBytes() const override;
 
     /// Every room with all its properties.
     std::vector<RoomInfo> rooms() const;

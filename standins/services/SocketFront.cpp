@@ -28,7 +28,9 @@ QString SocketFront::address() const {
 void SocketFront::acceptPending() {
     while (QWebSocket* socket = server_.nextPendingConnection()) {
         const auto service = services_.find(socket->requestUrl().path());
-        auto link = std::make_unique<WebSocketLink>(socket);
+        const qint64 limit = service != services_.end() ? service->second->maxMessageBytes() : 0;
+        auto link = std::make_unique<WebSocketLink>(
+            socket, limit > 0 ? limit : WebSocketLink::defaultMaxMessageBytes);
         if (service != services_.end())
             service->second->accept(std::move(link));
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QUrl>
+#include <QWebSocket>
 
 namespace zorvik::test {
 namespace {
@@ -68,6 +69,14 @@ TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
     };
     EXPECT_EQ(fetch("POST", "/api/geterror", QByteArray(9 << 20, ' ')).status, 413);
     EXPECT_FALSE(fetch("POST", "/api/geterror", QByteArray(40 << 20, ' ')).ok());
+
+    // A room message larger than any frame is refused as it arrives.
+    QWebSocket room;
+    room.open(QUrl(services.socketAddress + "rooms"));
+    ASSERT_TRUE(waitUntil([&] { return room.state() == QAbstractSocket::ConnectedState; }, 30));
+    room.sendTextMessage(QString(1 << 20, u'x'));
+    EXPECT_TRUE(waitUntil([&] { return room.state() == QAbstractSocket::UnconnectedState; }, 30));
+    EXPECT_EQ(room.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
 
     const auto reply = QJsonDocument::fromJson(fetch("GET", "/api/GetRoominfo?roomtype=Free", {}).body);
     EXPECT_EQ(reply["ismaintenance"], 1);
