@@ -102,8 +102,8 @@ ZPage {
                         ["What other players see",
                          "Your name, avatar, user id (your mobile number), e-mail address, gender, referral code, "
                          + "experience, balance and chips reach the apps of the players at your table, and so do "
-                         + "the cards of every hand. What you post or send in the social pages reaches the people you share it "
-                         + "with."],
+                         + "the cards of every hand. What you post or send in the social pages reaches the people "
+                         + "you share it with."],
                         ["What this device keeps",
                          "Your settings, a copy of your name and balance, cached pictures and a log. Your sign-in "
                          + "is held in the system's protected storage, and logging out removes it. Codes, bank "

@@ -12,17 +12,16 @@ QString describe(std::optional<Relation> relation) {
 }
 
 UserViewController::UserViewController(SocialServices& services) : PersonRow(services) {
-    FriendStore& friends = services_.friends;
     AddToFriendBtn.onClick(
-        [this, &friends] { friends.AddToFriends(userId(), showing(Relation::RequestSent)); });
-    AcceptFriendBtn.onClick([this, &friends] { friends.AcceptFriend(userId(), showing(Relation::Friend)); });
+        [this] { services_.friends.AddToFriends(userId(), showing(Relation::RequestSent)); });
+    AcceptFriendBtn.onClick([this] { services_.friends.AcceptFriend(userId(), showing(Relation::Friend)); });
     RemoveFriendBtn.onClick(
-        [this, &friends] { friends.RemoveFromFriend(userId(), showing(Relation::Stranger)); });
-    DeclineFriendBtn.onClick([this, &friends] {
+        [this] { services_.friends.RemoveFromFriend(userId(), showing(Relation::Stranger)); });
+    DeclineFriendBtn.onClick([this] {
         if (relation_ == Relation::RequestSent)
-            friends.CancelPendingFromFriend(userId(), showing(Relation::Stranger));
+            services_.friends.CancelPendingFromFriend(userId(), showing(Relation::Stranger));
         else
-            friends.declineRequest(userId(), showing(Relation::Stranger));
+            services_.friends.declineRequest(userId(), showing(Relation::Stranger));
     });
 }
 
