@@ -37,11 +37,12 @@ bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {
 
 } // namespace
 
-void AppWindow::prepareProcess() {
-    // Lets the web engine be loaded later, at the first payment.
+void AppWindow::prepareProcess(bool syntheticMedia) {
+    // Lets the web engine be loaded later, at the first payment or call.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
-            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
+                                              " --disable-background-networking" +
+                                              (syntheticMedia ? " --use-fake-device-for-media-stream" : ""));
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QQuickStyle::setStyle("Basic");

@@ -17,7 +17,9 @@ class AppWindow : public QObject {
 
 public:
     /// Call once, before the application object exists.
-    static void prepareProcess();
+    /// Before the application object. `syntheticMedia` puts a test tone and picture in place of the
+    /// microphone and the camera.
+    static void prepareProcess(bool syntheticMedia = false);
 
     explicit AppWindow(Client& client);
     ~AppWindow() override;

@@ -14,6 +14,10 @@ AppSettings AppSettings::load(const Settings& settings) {
     loaded.UseOriginVideoFile = settings.flag("social/play_original_video");
     loaded.MaxUploadVideoSizeMB = settings.integer("social/largest_video_mb");
     loaded.EnableVideoAudioCalls = settings.flag("social/calls");
+    loaded.CallStunServer = settings.text("calls/stun_server");
+    loaded.CallTurnServer = settings.text("calls/turn_server");
+    loaded.CallTurnUser = settings.text("calls/turn_user");
+    loaded.CallTurnPassword = settings.text("calls/turn_password");
     return loaded;
 }
 

@@ -27,6 +27,12 @@ struct AppSettings {
     QString DefaultAvatarTexture = ":/assets/art/default-avatar.svg";
     QString DefaultGroupChatTexture = ":/assets/art/default-group.svg";
     bool EnableVideoAudioCalls = true;
+    /// Servers that let a call's media find its way between two networks; with none, only a machine's own
+    /// addresses are tried.
+    QString CallStunServer;
+    QString CallTurnServer;
+    QString CallTurnUser;
+    QString CallTurnPassword;
 
     static constexpr char LoginSaveKey[] = "UserLogin";
     static constexpr char PasswordSaveKey[] = "UserPassword";

@@ -74,6 +74,8 @@ bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
         {"UnreadMessages/*/List/*", &AccessRules::clearsOwnCounter},
         {"UserCallList/*/*", &AccessRules::callOffer},
         {"UserCallList/*/*/*", &AccessRules::callFlag},
+        {"UserCallList/*/*/Media/*/Description", &AccessRules::callSignal},
+        {"UserCallList/*/*/Media/*/Candidates/*", &AccessRules::callSignal},
     };
     update_ = update;
     return !me_.isEmpty() && std::ranges::all_of(update, [this](const TreeWrite& write) {
@@ -192,6 +194,16 @@ bool AccessRules::callFlag(const TreeWrite& write) const {
     if (write.at(3) == "IsActive")
         return write.after == false && (isCallee || caller == me_);
     return (write.at(3) == "HasAnswer" || write.at(3) == "IsBisy") && write.after == true && isCallee;
+}
+
+// Each party writes the media signals of its own role, while the call stands, and nobody takes one back.
+bool AccessRules::callSignal(const TreeWrite& write) const {
+    const CloudRef offer({write.at(0), write.at(1), write.at(2)});
+    const QJsonValue caller = tree_.get(offer.child("UserID"));
+    const QString& role = write.at(4);
+    const bool mine = role == u"Caller" ? caller == me_ : role == u"Callee" && write.at(1) == me_;
+    return mine && !caller.isNull() && tree_.get(offer.child("IsActive")) == true && write.after.isObject() &&
+           (write.creates() || write.at(5) == u"Description");
 }
 
 bool AccessRules::isMember(const QString& chat) const {

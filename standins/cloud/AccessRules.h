@@ -31,6 +31,7 @@ private:
     bool clearsOwnCounter(const TreeWrite& write) const;
     bool callOffer(const TreeWrite& write) const;
     bool callFlag(const TreeWrite& write) const;
+    bool callSignal(const TreeWrite& write) const;
 
     bool isMember(const QString& chat) const;
     bool areFriends(const QString& one, const QString& other) const;

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     zorvik::test::drawOffscreen();
-    zorvik::AppWindow::prepareProcess();
+    zorvik::AppWindow::prepareProcess(true);
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -164,7 +164,7 @@ void ChatJourney::calls(Person& chitra) {
     bala.shot("call-over-lobby");
     ASSERT_TRUE(bala.find("AnswerBtn")) << "the caller's key answers nothing";
     bala.press(Qt::Key_A);
-    asha.waitForText("This call carries no sound or picture.");
+    asha.waitUntil("the call's media", [&] { return asha.social().calls.inCall.CallIsActive(); });
     EXPECT_FALSE(asha.textOf("MessageInput").contains('a', Qt::CaseInsensitive))
         << "the covered field takes no keys";
     asha.shot("call-answered");
@@ -186,6 +186,45 @@ void ChatJourney::calls(Person& chitra) {
     ASSERT_TRUE(bala.find("AnswerBtn")) << "a key meant for the message answers nothing";
     bala.click("DeclineBtn");
     chitra.waitUntilGone("CancellBtn");
+}
+
+/// Both sides of a call that has begun: each hears and sees the other on the test devices.
+void expectMediaBetween(Person& one, Person& other, bool video) {
+    for (Person* side : {&one, &other}) {
+        CallMedia& media = side->social().calls.inCall.media;
+        side->waitUntil("the other party's sound" + QString(video ? " and picture" : ""),
+                        [&] { return media.firstMediaSeconds() >= 0 && media.audioBytes() > 0; });
+        EXPECT_EQ(media.videoBytes() > 0, video);
+        EXPECT_EQ(media.pictureSize().isEmpty(), !video);
+        EXPECT_TRUE(media.capturing());
+        EXPECT_TRUE(side->social().calls.inCall.CallIsActive());
+        EXPECT_EQ(media.MediaNotice.text(), "") << "the test devices are there";
+    }
+    const QString start = one.social().calls.inCall.Timer.text();
+    one.waitUntil("the timer", [&] { return one.social().calls.inCall.Timer.text() != start; });
+}
+
+TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {
+    for (const bool video : {true, false}) {
+        asha.openChatWith(bala);
+        bala.openChatWith(asha);
+        asha.call(video ? "videoCall" : "audioCall");
+        bala.click("AnswerBtn");
+        expectMediaBetween(asha, bala, video);
+        if (video) {
+            asha.shot("call-video");
+            bala.shot("call-video-other-side");
+        }
+        (video ? bala : asha).click("EndBtn");
+        for (Person* side : {&asha, &bala}) {
+            side->waitUntilGone("EndBtn");
+            CallMedia& media = side->social().calls.inCall.media;
+            side->waitUntil("the devices to be released",
+                            [&] { return !media.active() && !media.capturing(); });
+        }
+        asha.click("back");
+        bala.click("back");
+    }
 }
 
 TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {

@@ -1,18 +1,27 @@
 #include "social/calls/CallModeController.h"
 
+#include "shell/AppSettings.h"
 #include "social/calls/IncomingCallViewController.h"
 #include "social/store/UserStore.h"
 
 namespace zorvik {
 
 CallModeController::CallModeController(SocialServices& services, QObject* parent)
-    : Component(services.scheduler, parent), services_(services) {
+    : Component(services.scheduler, parent),
+      media(services.scheduler, services.cloud, services.device,
+            iceServersOf(services.settings.CallStunServer, services.settings.CallTurnServer,
+                         services.settings.CallTurnUser, services.settings.CallTurnPassword),
+            this),
+      services_(services) {
     connect(&EndBtn, &Button::clicked, this, &CallModeController::OnEndCall);
+    connect(&media, &CallMedia::joined, this, [this] { OnUserJoined(0); });
+    connect(&media, &CallMedia::left, this, [this] { OnUserLeave(0); });
 }
 
 void CallModeController::InitCall(IncommingType type, const CallObject& call) {
     onDisable();
     MyImage.SetActive(call.CallType == CallType::VIDEO);
+    media.start(type, call);
     services_.users.GetUserFullName(otherParty(type, call),
                                     call_.wrap([this](const QString& name) { USerNameText.text = name; }));
 }
@@ -20,6 +29,7 @@ void CallModeController::InitCall(IncommingType type, const CallObject& call) {
 void CallModeController::onDisable() {
     stopAll();
     call_.next();
+    media.stop();
     CallIsActive = false;
     USerNameText.text = Timer.text = QString();
     for (Picture* video : {&UserImage, &MyImage}) {

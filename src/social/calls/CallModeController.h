@@ -2,14 +2,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Controls.h"
+#include "social/calls/CallMedia.h"
 #include "social/frame/SocialServices.h"
 #include "social/model/Epoch.h"
 #include "social/model/Requests.h"
 
 namespace zorvik {
 
-/// The in-call window. Zorvik has no voice or video engine; one would report to `OnUserJoined` and
-/// `OnUserLeave` and draw into the two pictures.
+/// The in-call window. Its media engine reports the other party to `OnUserJoined` and `OnUserLeave`, and
+/// draws the two pictures where `UserImage` and `MyImage` are shown.
 class CallModeController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,7 @@ class CallModeController : public Component {
     ZORVIK_CONTROL(Button, EndBtn)
     /// The other party has joined the media connection.
     ZORVIK_VALUE(bool, CallIsActive)
+    ZORVIK_MEMBER(zorvik::CallMedia, media)
 
 public:
     explicit CallModeController(SocialServices& services, QObject* parent = nullptr);

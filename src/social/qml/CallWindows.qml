@@ -13,9 +13,10 @@ Item {
     readonly property bool upright: height > width
     readonly property LabelControl name: ringing ? calls.ring.UserNameLabel : calls.inCall.USerNameText
     readonly property string status: ringing ? (calls.ring.CancellBtn.active ? "Ringing…" : "Incoming call")
-                                     : calls.inCall.CallIsActive ? calls.inCall.Timer.text : "Answered"
-    readonly property bool mute: !ringing && !calls.inCall.CallIsActive
-    readonly property string muteNotice: "This call carries no sound or picture."
+                                     : calls.inCall.CallIsActive ? calls.inCall.Timer.text : "Connecting…"
+    readonly property LabelControl notice: calls.inCall.media.MediaNotice
+    // Where the layout shown now wants the call's pictures; none for an audio call.
+    property Item mediaSlot: null
     readonly property bool typing: Window.activeFocusItem instanceof TextInput || Window.activeFocusItem instanceof TextEdit
     // The call took the keyboard from a text field, so the next keys are still meant for that.
     property bool interrupted: false
@@ -38,26 +39,71 @@ Item {
         sourceComponent: root.upright ? screen : banner
     }
 
+    // The media page lives as long as the call's media, through turns of the screen; an audio call's page
+    // is heard but not seen.
+    Item { id: unseen; visible: false; width: 1; height: 1 }
+    Loader {
+        id: mediaPage
+
+        readonly property CallMedia control: root.calls.inCall.media
+
+        function follow() {
+            if (control.active)
+                setSource("CallMediaView.qml", { control: control })
+            else
+                source = ""
+        }
+
+        parent: root.mediaSlot && root.calls.inCall.MyImage.active ? root.mediaSlot : unseen
+        anchors.fill: parent
+        Component.onCompleted: follow()
+
+        Connections {
+            target: mediaPage.control
+
+            function onActiveChanged() { mediaPage.follow() }
+        }
+    }
+
     Component {
         id: screen
 
         Item {
             ZBackdrop {}
             Rectangle { anchors.fill: parent; color: "#9006110d" }
+            // Under the labels and buttons, over the backdrop: the page draws the other party's picture
+            // across it and our own in the corner, and is clear where it has none.
+            Item {
+                objectName: "UserImage"
+                anchors.fill: parent
+                Component.onCompleted: root.mediaSlot = this
+                Component.onDestruction: if (root.mediaSlot === this) root.mediaSlot = null
+            }
+            // Keeps the name, the timer and the buttons readable over any picture.
+            Rectangle {
+                anchors.fill: parent
+                visible: root.calls.inCall.UserImage.active
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "#c006110d" }
+                    GradientStop { position: 0.3; color: "#0006110d" }
+                    GradientStop { position: 0.45; color: "#0006110d" }
+                    GradientStop { position: 0.62; color: "#a006110d" }
+                    GradientStop { position: 1; color: "#e006110d" }
+                }
+            }
             ZBack {}
-            ZPicture { anchors.fill: parent; control: root.calls.inCall.UserImage }
 
             Rectangle {
                 anchors { right: parent.right; top: parent.top; margins: 16 }
                 width: 84
                 height: 112
-                visible: root.calls.inCall.MyImage.active
+                // Until our own picture is drawn over it.
+                visible: root.calls.inCall.MyImage.active && !root.calls.inCall.media.capturing
                 radius: Theme.radius
                 color: Theme.sunken
                 border.color: Theme.line
 
                 ZIcon { anchors.centerIn: parent; name: "video"; color: Theme.textMuted; size: 26 }
-                ZPicture { anchors.fill: parent; control: root.calls.inCall.MyImage; radius: Theme.radius }
             }
 
             ColumnLayout {
@@ -93,14 +139,16 @@ Item {
                 ZLabel { Layout.fillWidth: true; control: root.name; size: Theme.headline; strong: true; maximumLineCount: 1; horizontalAlignment: Text.AlignHCenter }
                 ZLabel { Layout.alignment: Qt.AlignHCenter; text: root.status; size: Theme.subtitle; muted: true }
                 ZBadge {
+                    objectName: "MediaNotice"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: Theme.gap
+                    Layout.maximumWidth: parent.width
                     Layout.preferredWidth: implicitWidth + 16
                     implicitHeight: 34
-                    visible: root.mute
+                    visible: root.notice.text !== ""
                     color: Theme.panel
                     iconName: "sound-off"
-                    text: root.muteNotice
+                    text: root.notice.text
                 }
                 Item { Layout.fillHeight: true }
                 CallButtons { Layout.alignment: Qt.AlignHCenter; calls: root.calls; spacing: 96 }
@@ -127,14 +175,24 @@ Item {
                     anchors { fill: parent; margins: 8 }
                     spacing: Theme.gap
 
-                    SocialAvatar { avatar: root.calls.ring.AvatarController }
+                    SocialAvatar { avatar: root.calls.ring.AvatarController; visible: !thumbnail.visible }
+                    Item {
+                        id: thumbnail
+
+                        objectName: "UserImage"
+                        Layout.preferredWidth: 84
+                        Layout.fillHeight: true
+                        visible: root.calls.inCall.UserImage.active
+                        Component.onCompleted: root.mediaSlot = this
+                        Component.onDestruction: if (root.mediaSlot === this) root.mediaSlot = null
+                    }
                     Column {
                         Layout.fillWidth: true
 
                         ZLabel { width: parent.width; control: root.name; size: Theme.subtitle; strong: true; maximumLineCount: 1 }
                         ZLabel {
                             width: parent.width
-                            text: root.mute ? root.muteNotice : root.calls.ring.TitleLabel.text + " · " + root.status
+                            text: root.notice.text !== "" ? root.notice.text : root.calls.ring.TitleLabel.text + " · " + root.status
                             size: Theme.caption
                             muted: true
                         }
