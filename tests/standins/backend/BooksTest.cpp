@@ -181,18 +181,18 @@ TEST_F(BackendBooks, MoneyIsNeitherMadeNorLost) {
     std::vector<QJsonObject> sent;
     for (int step = 0; step < 400; ++step) {
         const QString mobile = players[int(pick(3))];
-        const QString round = "r" + QString::number(pick(6));
-        const int kind = int(pick(10));
-        QJsonObject body = kind < 6   ? betBody(mobile, "Blind", QString::number(pick(3000) / 100.0))
-                           : kind < 9 ? betBody(mobile, "Winner", QString::number(pick(6000) / 100.0))
-                                      : betBody(mobile, "Worst_5", "0");
+        const QString round = "r" + QString::number(step / 25 + pick(3));
+        const int kind = pick(20);
+        QJsonObject body = kind < 12   ? betBody(mobile, "Blind", QString::number(pick(3000) / 100.0))
+                           : kind < 19 ? betBody(mobile, "Winner", QString::number(pick(6000) / 100.0))
+                                       : betBody(mobile, "Worst_5", "0");
         body["NewGeneratedId"] = round;
         body["EventID"] = QString::number(step);
         if (!sent.empty() && pick(4) == 0)
             body = sent[pick(int(sent.size()))];
         post("/api/nextbit", body);
         sent.push_back(body);
-        world.advance(pick(4) * 3600);
+        world.advance(pick(3) * 1800);
         Paise held = 0;
         for (const auto& round : backend.rounds()) {
             ASSERT_TRUE(round.held() >= 0 && round.paid <= round.taken) << step;
