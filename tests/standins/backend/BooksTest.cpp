@@ -215,9 +215,19 @@ TEST(BackendSchema, OpensTheDataOfTheVersionBefore) {
     db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted) "
            "VALUES ('9000000001', 'Boot', -100, 'room', 'r', '1', 1)");
     standin::Backend backend(simulation.scheduler, simulation.random, db);
-    ASSERT_EQ(backend.bets().size(), 1u);
-    EXPECT_EQ(backend.bets().front().eventId, "");
     EXPECT_TRUE(backend.rounds().empty());
+    backend.createPlayer("9000000001");
+    backend.fund("9000000001", {.deposit = 100});
+    const QJsonObject bet = with(betBody("9000000001", "Boot", "1"), {{"EventID", "r/9000000001/S0"}});
+    EXPECT_EQ(backend.handle({.verb = "POST", .address = "http://127.0.0.1:1/api/nextbit",
+                              .body = QJsonDocument(bet).toJson()})
+                  .status,
+              200);
+    const auto bets = backend.bets();
+    ASSERT_EQ(bets.size(), 2u);
+    EXPECT_EQ(bets[0].eventId, "");
+    EXPECT_EQ(bets[1].eventId, "r/9000000001/S0");
+    EXPECT_EQ(backend.balances("9000000001").total(), 0);
 }
 
 } // namespace
