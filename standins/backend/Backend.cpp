@@ -154,7 +154,6 @@ std::vector<Bet> Backend::bets(qint64 afterId) {
     return areas_->tables.bets(afterId);
 }
 
-
 std::vector<RoundBooks> Backend::rounds() {
     return areas_->rounds.all();
 }

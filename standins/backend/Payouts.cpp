@@ -128,8 +128,9 @@ std::optional<Payouts::Withdrawal> Payouts::question(const QString& mobile) {
     const auto row = context_.db.row("SELECT * FROM withdrawal_questions WHERE mobile = ?", {mobile});
     if (!row)
         return std::nullopt;
-    return Withdrawal{{row->value("method") == "upi", row->value("number").toString(), row->value("ifsc").toString()},
-                      row->value("amount").toLongLong()};
+    return Withdrawal{
+        {row->value("method") == "upi", row->value("number").toString(), row->value("ifsc").toString()},
+        row->value("amount").toLongLong()};
 }
 
 Payouts::OnFile Payouts::onFile(const QString& mobile, bool upi) {

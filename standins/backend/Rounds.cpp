@@ -16,8 +16,8 @@ const QStringList stateNames{"open", "won", "lost", "returned"};
 // undoes the taking.
 Balances slice(const Balances& parts, Paise from, Paise length) {
     Balances back;
-    for (auto [part, out] : {std::pair{parts.winnings, &back.winnings}, std::pair{parts.deposit, &back.deposit},
-                             std::pair{parts.bonus, &back.bonus}}) {
+    for (auto [part, out] : {std::pair{parts.winnings, &back.winnings},
+                             std::pair{parts.deposit, &back.deposit}, std::pair{parts.bonus, &back.bonus}}) {
         const Paise skipped = std::min(from, part);
         from -= skipped;
         *out = std::min(part - skipped, length);
@@ -69,8 +69,9 @@ QString Rounds::win(const QString& room, const QString& round, const QString& mo
     case RoundBooks::State::Won: return "This round has its winner already.";
     case RoundBooks::State::Open: break;
     }
-    if (!context_.db.value("SELECT 1 FROM round_stakes WHERE room = ? AND round = ? AND mobile = ? LIMIT 1",
-                           {room, round, mobile})
+    if (!context_.db
+             .value("SELECT 1 FROM round_stakes WHERE room = ? AND round = ? AND mobile = ? LIMIT 1",
+                    {room, round, mobile})
              .isValid())
         return "The winner did not stake in this round.";
     books->state = RoundBooks::State::Won;
@@ -95,10 +96,10 @@ QString Rounds::lose(const QString& room, const QString& round) {
 
 void Rounds::returnStale() {
     Transaction transaction(context_.db);
-    for (const QSqlRecord& row : context_.db.rows(
-             "SELECT room, id FROM rounds WHERE state IN ('open', 'won') AND last_activity <= ? "
-             "AND taken - paid - house - returned > 0",
-             {context_.now() - quietDays * Context::day})) {
+    for (const QSqlRecord& row :
+         context_.db.rows("SELECT room, id FROM rounds WHERE state IN ('open', 'won') AND last_activity <= ? "
+                          "AND taken - paid - house - returned > 0",
+                          {context_.now() - quietDays * Context::day})) {
         RoundBooks books = find(row.value("room").toString(), row.value("id").toString()).value();
         giveBack(books);
         if (books.state == RoundBooks::State::Open)

@@ -29,7 +29,7 @@ struct RoundBooks {
     Paise house = 0;
     QString winner;
     State state = State::Open;
-    qint64 lastActivity = 0; // Unix seconds
+    qint64 lastActivity = 0;   // Unix seconds
     std::vector<Stake> stakes; // by staker, in the order they first staked
 
     Paise held() const { return taken - paid - house - returned; }

@@ -143,7 +143,8 @@ HttpResponse Tables::bet(const Call& call) {
         return content("application/json", first->value("reply").toByteArray());
     }
     HttpResponse response = applyBet(call, event);
-    context_.db.run("INSERT INTO events (id, request, reply) VALUES (?, ?, ?)", {event, request, response.body});
+    context_.db.run("INSERT INTO events (id, request, reply) VALUES (?, ?, ?)",
+                    {event, request, response.body});
     return response;
 }
 
@@ -167,11 +168,10 @@ HttpResponse Tables::applyBet(const Call& call, const QString& eventId) {
         refusal = rounds_.win(room, round, mobile, movement.amount);
     else if (movement.event == Event::Lost)
         refusal = rounds_.lose(room, round);
-    context_.db.run(
-        "INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted, event) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {mobile, type, movement.event == Event::Stake ? -movement.amount : movement.amount, room, round,
-         call.text("GameRoom_2"), refusal.isEmpty(), eventId});
+    context_.db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted, event) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {mobile, type, movement.event == Event::Stake ? -movement.amount : movement.amount, room,
+                     round, call.text("GameRoom_2"), refusal.isEmpty(), eventId});
     if (refusal == Rounds::cannotCover)
         return answer("404", refusal);
     // The app takes the wallet from a refusal too: what it shows may be what the backend would not pay.

@@ -37,7 +37,8 @@ HttpResponse StandIns::handle(const HttpRequest& request) {
 }
 
 double StandIns::replyDelaySeconds(const HttpRequest& request) {
-    return CloudService::serves(request) ? cloud.replyDelaySeconds(request) : backend.replyDelaySeconds(request);
+    return CloudService::serves(request) ? cloud.replyDelaySeconds(request)
+                                         : backend.replyDelaySeconds(request);
 }
 
 } // namespace zorvik::standin

@@ -60,8 +60,8 @@ TEST_F(BackendBooks, AWinIsRefusedWhenItsRoundCannotOweIt) {
     } cases[] = {
         {"a round nobody staked in", asha, bet(asha, "Winner", "500", "never")},
         {"a room that never held the round", asha,
-         post("/api/nextbit",
-              with(betBody(asha, "Winner", "10"), {{"NewGeneratedId", "staked"}, {"game_room", "elsewhere"}}))},
+         post("/api/nextbit", with(betBody(asha, "Winner", "10"),
+                                   {{"NewGeneratedId", "staked"}, {"game_room", "elsewhere"}}))},
         {"a winner who did not stake", bala, bet(bala, "Winner", "10", "staked")},
         {"a claim of nothing", asha, bet(asha, "Winner", "0", "staked")},
         {"a round lost to the house", bala, bet(bala, "Winner", "10", "lost")},
@@ -122,9 +122,11 @@ TEST_F(BackendBooks, AnEventIsAppliedOnceAndARepeatGetsTheFirstAnswer) {
     EXPECT_EQ(status(changed), "409");
     EXPECT_FALSE(changed["message"].toString().isEmpty());
     for (const QJsonValue& bad : {QJsonValue(""), QJsonValue(QString(201, 'x')), QJsonValue(7)})
-        EXPECT_EQ(raw("POST", "/api/nextbit", QJsonDocument(with(body, {{"EventID", bad}})).toJson()).status, 400);
-    EXPECT_EQ(status(post("/api/nextbit", with(body, {{"EventID", QString(200, 'x')}, {"NewGeneratedId", "r2"}}))),
-              "200");
+        EXPECT_EQ(raw("POST", "/api/nextbit", QJsonDocument(with(body, {{"EventID", bad}})).toJson()).status,
+                  400);
+    EXPECT_EQ(
+        status(post("/api/nextbit", with(body, {{"EventID", QString(200, 'x')}, {"NewGeneratedId", "r2"}}))),
+        "200");
     EXPECT_EQ(wallet(asha), rupees(85));
     EXPECT_EQ(backend.bets().size(), 4u);
     EXPECT_EQ(backend.bets().front().eventId, "r1/asha/S0");
@@ -162,7 +164,8 @@ TEST_F(BackendBooks, AQuietRoundIsGivenBackIntoThePartsItCameFrom) {
     // The backend's hourly round does it.
     world.advance(3600);
     EXPECT_EQ(books().state, State::Returned);
-    EXPECT_EQ(backend.balances(asha), (Balances{.deposit = rupees(100), .winnings = rupees(10), .bonus = rupees(5)}));
+    EXPECT_EQ(backend.balances(asha),
+              (Balances{.deposit = rupees(100), .winnings = rupees(10), .bonus = rupees(5)}));
     EXPECT_EQ(wallet(bala), rupees(90));
     EXPECT_EQ(wallet(chet), rupees(100));
     EXPECT_EQ(books().returned, rupees(122));
@@ -219,8 +222,10 @@ TEST(BackendSchema, OpensTheDataOfTheVersionBefore) {
     backend.createPlayer("9000000001");
     backend.fund("9000000001", {.deposit = 100});
     const QJsonObject bet = with(betBody("9000000001", "Boot", "1"), {{"EventID", "r/9000000001/S0"}});
-    EXPECT_EQ(backend.handle({.verb = "POST", .address = "http://127.0.0.1:1/api/nextbit",
-                              .body = QJsonDocument(bet).toJson()})
+    EXPECT_EQ(backend
+                  .handle({.verb = "POST",
+                           .address = "http://127.0.0.1:1/api/nextbit",
+                           .body = QJsonDocument(bet).toJson()})
                   .status,
               200);
     const auto bets = backend.bets();

@@ -64,8 +64,9 @@ struct Client {
 
     HttpResponse fetch(const QString& path, const QJsonObject& body) {
         std::optional<HttpResponse> response;
-        http.send({.verb = "POST", .address = services.httpAddress + path, .body = QJsonDocument(body).toJson()},
-                  [&](const HttpResponse& answer) { response = answer; });
+        http.send(
+            {.verb = "POST", .address = services.httpAddress + path, .body = QJsonDocument(body).toJson()},
+            [&](const HttpResponse& answer) { response = answer; });
         waitUntil([&] { return response.has_value(); }, 60);
         return response.value_or(HttpResponse{});
     }
@@ -74,9 +75,9 @@ struct Client {
     }
     QString bet(const QString& who, const QString& type, const QString& amount, const QString& round,
                 const QString& event) {
-        return post("/api/nextbit", with(betBody(who, type, amount), {{"NewGeneratedId", round}, {"EventID", event}}))
-            ["status"]
-                .toString();
+        return post("/api/nextbit", with(betBody(who, type, amount),
+                                         {{"NewGeneratedId", round}, {"EventID", event}}))["status"]
+            .toString();
     }
 };
 
@@ -105,12 +106,13 @@ TEST(ServicesProgram, PaysEachRoundNoMoreThanItTookAndEachEventOnce) {
     EXPECT_EQ(client.bet(mobile, "Winner", "20", "r", "r/a/Win again"), "409");
 
     const auto withdraw = [&](int step) {
-        return client.post("/api/refund", {{"mobile", mobile},
-                                           {"amount", "50"},
-                                           {"AccountNumber", "1234567890"},
-                                           {"ifsc_code", "TEST0001234"},
-                                           {"Tran_type", "Bankaccount"},
-                                           {"Tran_Continue", step}})["status"]
+        return client
+            .post("/api/refund", {{"mobile", mobile},
+                                  {"amount", "50"},
+                                  {"AccountNumber", "1234567890"},
+                                  {"ifsc_code", "TEST0001234"},
+                                  {"Tran_type", "Bankaccount"},
+                                  {"Tran_Continue", step}})["status"]
             .toString();
     };
     EXPECT_EQ(withdraw(1), "420");
