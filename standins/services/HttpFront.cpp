@@ -78,7 +78,7 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     const bool wellFormed = words.size() == 3 && words[1].startsWith('/');
     const HttpResponse response = wellFormed ? service_.handle(incoming) : HttpResponse{.status = 400};
     if (const double delay = wellFormed ? service_.replyDelaySeconds(incoming) : 0; delay > 0) {
-        // Qt's responder must answer before this returns; a later answer is written as bytes.
+        // Qt's responder belongs to the request, which ends with this call; a later answer goes out as bytes.
         QTimer::singleShot(std::chrono::milliseconds(qint64(delay * 1000)), socket,
                            [socket, bytes = heldReply(response)] { socket->write(bytes); });
         return true;
