@@ -1,5 +1,6 @@
 #include "standins/backend/Backend.h"
 
+#include "platform/engine/Component.h"
 #include "standins/backend/ComputerPlayers.h"
 #include "standins/backend/Context.h"
 #include "standins/backend/Documents.h"
@@ -31,11 +32,13 @@ struct Backend::Areas {
     Profiles profiles{context, users, documents, payouts};
     SignIn signIn{context, users, proofs, profiles};
     ComputerPlayers computers{context, users, ledger};
-    Tables tables{context, users, ledger, computers};
+    Rounds rounds{context, ledger};
+    Tables tables{context, users, ledger, computers, rounds};
     Statements statements{context, ledger};
     Offers offers{context};
     Gateway gateway{context, users, ledger};
     Releases releases{context};
+    Component sweeper{context.scheduler};
 };
 
 namespace {
@@ -55,6 +58,7 @@ Backend::Backend(Scheduler& scheduler, Random& random, Database& db)
          {a.tables.routes(), a.signIn.routes(), a.profiles.routes(), a.documents.routes(), a.payouts.routes(),
           a.statements.routes(), a.offers.routes(), a.gateway.routes(), a.releases.routes()})
         routes_.insert(routes_.end(), more.begin(), more.end());
+    sweepHourly();
 }
 
 Backend::~Backend() = default;
@@ -73,6 +77,11 @@ HttpResponse Backend::handle(const HttpRequest& request) {
         qWarning() << "Backend:" << error.what();
         return httpError(500, "Internal error");
     }
+}
+
+double Backend::replyDelaySeconds(const HttpRequest& request) {
+    const bool isBet = request.verb == "POST" && QUrl(request.address).path().endsWith("/api/nextbit");
+    return isBet ? switches().betReplyDelaySeconds : 0;
 }
 
 HttpResponse Backend::route(const HttpRequest& request) {
@@ -143,6 +152,27 @@ std::vector<Ledger::Entry> Backend::ledger(const QString& mobile) {
 
 std::vector<Bet> Backend::bets(qint64 afterId) {
     return areas_->tables.bets(afterId);
+}
+
+std::vector<RoundBooks> Backend::rounds() {
+    return areas_->rounds.all();
+}
+
+Paise Backend::houseTotal() {
+    return areas_->rounds.houseTotal();
+}
+
+void Backend::returnStaleRounds() {
+    areas_->rounds.returnStale();
+}
+
+void Backend::sweepHourly() {
+    try {
+        returnStaleRounds();
+    } catch (const std::runtime_error& error) {
+        qWarning() << "Backend: the return of quiet rounds failed:" << error.what();
+    }
+    areas_->sweeper.after(60 * 60, [this] { sweepHourly(); });
 }
 
 } // namespace zorvik::standin

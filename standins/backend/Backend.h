@@ -27,6 +27,7 @@ public:
     ~Backend() override;
 
     HttpResponse handle(const HttpRequest& request) override;
+    double replyDelaySeconds(const HttpRequest& request) override;
 
     void countHeadsWith(Tables::HeadCount source);
     Switches& switches();
@@ -47,12 +48,20 @@ public:
     void fund(const QString& mobile, const Balances& amounts);
     Balances balances(const QString& mobile);
     std::vector<Ledger::Entry> ledger(const QString& mobile);
-    /// The betting events of known users, oldest first, refused stakes included.
+    /// The betting events of known users, oldest first, refused stakes and wins included; a repeated
+    /// EventID once.
     std::vector<Bet> bets(qint64 afterId = 0);
+    /// Oldest first.
+    std::vector<RoundBooks> rounds();
+    /// All that lost rounds left to the house.
+    Paise houseTotal();
+    /// Gives back what rounds quiet for a day hold, as the backend does every hour and at its start.
+    void returnStaleRounds();
 
 private:
     struct Areas;
     HttpResponse route(const HttpRequest& request);
+    void sweepHourly();
 
     std::unique_ptr<Areas> areas_;
     Routes routes_;

@@ -25,14 +25,18 @@ QString Call::query(const QString& key) const {
     return values.front();
 }
 
-QJsonValue Call::field(const char* key, QJsonValue::Type type) const {
+const QJsonObject& Call::body() const {
     if (!body_) {
         const QJsonDocument document = QJsonDocument::fromJson(request_.body);
         if (!document.isObject())
             throw BadRequest{"The body is not a JSON object"};
         body_ = document.object();
     }
-    const QJsonValue value = body_->value(QLatin1String(key));
+    return *body_;
+}
+
+QJsonValue Call::field(const char* key, QJsonValue::Type type) const {
+    const QJsonValue value = body().value(QLatin1String(key));
     if (value.type() != type)
         throw invalid(key);
     return value;

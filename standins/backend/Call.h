@@ -29,6 +29,9 @@ public:
     bool hasQuery(const QString& key) const { return query_.hasQueryItem(key); }
     QString query(const QString& key) const;
 
+    /// The whole JSON body.
+    const QJsonObject& body() const;
+    bool has(const char* key) const { return body().contains(QLatin1String(key)); }
     QString text(const char* key, int maxLength = 256) const;
     QString filledText(const char* key) const;
     QString oneOf(const char* key, const QStringList& allowed) const;

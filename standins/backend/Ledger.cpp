@@ -9,7 +9,7 @@ namespace zorvik::standin {
 namespace {
 
 // As stored, in the order of Ledger::Kind.
-const QStringList kindNames{"deposit", "bonus", "stake", "win", "withdrawal", "grant"};
+const QStringList kindNames{"deposit", "bonus", "stake", "win", "withdrawal", "grant", "return"};
 
 QString nameOf(Ledger::Kind kind) {
     return kindNames.at(static_cast<int>(kind));
@@ -54,15 +54,16 @@ void Ledger::post(const QString& mobile, Kind kind, const Balances& change, cons
     transaction.commit();
 }
 
-bool Ledger::stake(const QString& mobile, Paise amount, const QString& note) {
+std::optional<Balances> Ledger::stake(const QString& mobile, Paise amount, const QString& note) {
     const auto held = balances(mobile);
     if (!held || held->total() < amount)
-        return false;
+        return std::nullopt;
     const Paise bonus = std::min(amount, held->bonus);
     const Paise deposit = std::min(amount - bonus, held->deposit);
-    post(mobile, Kind::Stake, {.deposit = -deposit, .winnings = bonus + deposit - amount, .bonus = -bonus},
+    const Balances parts{.deposit = deposit, .winnings = amount - bonus - deposit, .bonus = bonus};
+    post(mobile, Kind::Stake, {.deposit = -parts.deposit, .winnings = -parts.winnings, .bonus = -parts.bonus},
          note);
-    return true;
+    return parts;
 }
 
 std::vector<Ledger::Entry> Ledger::entries(const QString& mobile) {

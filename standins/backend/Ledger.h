@@ -14,7 +14,7 @@ struct Context;
 /// is always the sum of its entries.
 class Ledger {
 public:
-    enum class Kind { Deposit, Bonus, Stake, Win, Withdrawal, Grant };
+    enum class Kind { Deposit, Bonus, Stake, Win, Withdrawal, Grant, Return };
 
     struct Entry {
         qint64 id;
@@ -31,8 +31,9 @@ public:
     std::optional<Balances> balances(const QString& mobile);
     /// Throws when there is no such wallet or a part of it would fall below zero.
     void post(const QString& mobile, Kind kind, const Balances& change, const QString& note);
-    /// Takes a stake from the bonus, then the deposit, then the winnings; false when they don't cover it.
-    bool stake(const QString& mobile, Paise amount, const QString& note);
+    /// Takes a stake from the bonus, then the deposit, then the winnings, and says how much came from each;
+    /// nothing when they don't cover it.
+    std::optional<Balances> stake(const QString& mobile, Paise amount, const QString& note);
 
     /// Oldest first.
     std::vector<Entry> entries(const QString& mobile);

@@ -87,11 +87,16 @@ HttpResponse Payouts::withdraw(const Call& call) {
 
     const QString what = "Rs " + amountText(*amount) + " to " +
                          (upi ? "your UPI ID" : "your bank account ending in " + payee.number.right(4));
-    // A confirmation is good for the very question that was put, and only once.
-    if (asked_.take(mobile) != withdrawal || !confirmed) {
-        asked_[mobile] = withdrawal;
+    if (!confirmed) {
+        context_.db.run("INSERT OR REPLACE INTO withdrawal_questions (mobile, method, number, ifsc, amount) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        {mobile, upi ? "upi" : "bank", payee.number, payee.ifsc, *amount});
         return answer("201", "Withdraw " + what + "?");
     }
+    // A confirmation is good for the very question that was put, and only once.
+    if (question(mobile) != withdrawal)
+        return answer("420", "This withdrawal was not asked for, or is paid already. Please ask again.");
+    context_.db.run("DELETE FROM withdrawal_questions WHERE mobile = ?", {mobile});
     if (!onFile(mobile, upi).current)
         store(mobile, payee, context_.now());
     ledger_.post(mobile, Ledger::Kind::Withdrawal, {.winnings = -*amount}, upi ? "UPI" : "Bank");
@@ -117,6 +122,15 @@ QString Payouts::refusal(const QString& mobile, const Withdrawal& withdrawal) {
 Payouts::Payee Payouts::upToDate(const QString& mobile, const Payee& named) {
     const OnFile held = onFile(mobile, named.upi);
     return held.approved.contains(named) ? *held.current : named;
+}
+
+std::optional<Payouts::Withdrawal> Payouts::question(const QString& mobile) {
+    const auto row = context_.db.row("SELECT * FROM withdrawal_questions WHERE mobile = ?", {mobile});
+    if (!row)
+        return std::nullopt;
+    return Withdrawal{
+        {row->value("method") == "upi", row->value("number").toString(), row->value("ifsc").toString()},
+        row->value("amount").toLongLong()};
 }
 
 Payouts::OnFile Payouts::onFile(const QString& mobile, bool upi) {

@@ -2,8 +2,6 @@
 
 #include "standins/backend/Call.h"
 
-#include <QHash>
-
 namespace zorvik::standin {
 
 struct Context;
@@ -45,12 +43,13 @@ private:
     HttpResponse withdraw(const Call& call);
     QString refusal(const QString& mobile, const Withdrawal& withdrawal);
     Payee upToDate(const QString& mobile, const Payee& named);
+    /// The withdrawal that awaits its confirmation.
+    std::optional<Withdrawal> question(const QString& mobile);
     OnFile onFile(const QString& mobile, bool upi);
     void store(const QString& mobile, const Payee& payee, qint64 validFrom);
 
     Context& context_;
     Ledger& ledger_;
-    QHash<QString, Withdrawal> asked_; // by user: the withdrawal that awaits its confirmation
 };
 
 } // namespace zorvik::standin

@@ -40,10 +40,31 @@ void createSchema(Database& db) {
             id INTEGER PRIMARY KEY, mobile TEXT NOT NULL, type TEXT NOT NULL, amount INTEGER NOT NULL,
             room TEXT NOT NULL, round TEXT NOT NULL, round_number TEXT NOT NULL, accepted INTEGER NOT NULL))",
         "CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value BLOB NOT NULL)",
+        R"(CREATE TABLE IF NOT EXISTS events (
+            id TEXT PRIMARY KEY, request BLOB NOT NULL, reply BLOB NOT NULL))",
+        R"(CREATE TABLE IF NOT EXISTS rounds (
+            room TEXT NOT NULL, id TEXT NOT NULL, taken INTEGER NOT NULL, paid INTEGER NOT NULL,
+            owed INTEGER NOT NULL, returned INTEGER NOT NULL, house INTEGER NOT NULL, winner TEXT NOT NULL,
+            state TEXT NOT NULL, last_activity INTEGER NOT NULL, PRIMARY KEY (room, id)))",
+        "CREATE INDEX IF NOT EXISTS rounds_by_activity ON rounds (state, last_activity)",
+        R"(CREATE TABLE IF NOT EXISTS round_stakes (
+            id INTEGER PRIMARY KEY, room TEXT NOT NULL, round TEXT NOT NULL, mobile TEXT NOT NULL REFERENCES wallets,
+            at INTEGER NOT NULL, deposit INTEGER NOT NULL, winnings INTEGER NOT NULL, bonus INTEGER NOT NULL,
+            returned INTEGER NOT NULL DEFAULT 0))",
+        "CREATE INDEX IF NOT EXISTS round_stakes_by_round ON round_stakes (room, round, mobile)",
+        R"(CREATE TABLE IF NOT EXISTS house (
+            id INTEGER PRIMARY KEY, at INTEGER NOT NULL, room TEXT NOT NULL, round TEXT NOT NULL,
+            amount INTEGER NOT NULL))",
+        R"(CREATE TABLE IF NOT EXISTS withdrawal_questions (
+            mobile TEXT PRIMARY KEY REFERENCES users, method TEXT NOT NULL, number TEXT NOT NULL,
+            ifsc TEXT NOT NULL, amount INTEGER NOT NULL))",
     };
     Transaction transaction(db);
     for (const char* statement : statements)
         db.run(statement);
+    // Added later: a data folder of an earlier version has the table without it.
+    if (!db.value("SELECT 1 FROM pragma_table_info('bets') WHERE name = 'event'").isValid())
+        db.run("ALTER TABLE bets ADD COLUMN event TEXT NOT NULL DEFAULT ''");
     transaction.commit();
 }
 

@@ -11,9 +11,10 @@ struct Switches {
     bool maintenance = false;
     Update update = Update::None;
     Package package = Package::Good;
-    bool offerPopup = true;      // one offer may pop up in the lobby, once a day
-    bool computerPlayers = true; // false: tables are offered none
-    int reviewSeconds = 120;     // until documents, changed payout details and withdrawals are approved
+    bool offerPopup = true;       // one offer may pop up in the lobby, once a day
+    bool computerPlayers = true;  // false: tables are offered none
+    int reviewSeconds = 120;      // until documents, changed payout details and withdrawals are approved
+    int betReplyDelaySeconds = 0; // a next bet is applied at once, but its answer held back this long
 };
 
 } // namespace zorvik::standin

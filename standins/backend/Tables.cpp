@@ -6,6 +6,8 @@
 #include "standins/backend/Ledger.h"
 #include "standins/backend/Users.h"
 
+#include <QJsonDocument>
+
 namespace zorvik::standin {
 
 namespace {
@@ -18,19 +20,39 @@ QString seatOf(const Call& call) {
     return mobile;
 }
 
-// The change that a betting event makes to the wallet.
-Paise movementOf(const Call& call) {
+enum class Event { Stake, Win, Lost, Notice };
+
+struct Movement {
+    Event event;
+    Paise amount;
+};
+
+// What a betting event does.
+Movement movementOf(const Call& call) {
     static const QStringList stakes{"Boot", "Chaal", "Blind"};
     static const QStringList notices{"Game Start", "Pack", "Pack On Side Show", "Disconnect", "Destroy"};
     const QString type = call.text("BidType");
     const QString sign = call.text("symboles");
     const Paise amount = call.amount("amount");
     if (type == "Winner" && sign == "+")
-        return amount;
-    const bool isNotice = notices.contains(type) || type.startsWith("Worst_");
-    if (sign == "-" && (stakes.contains(type) || (isNotice && amount == 0)))
-        return -amount;
+        return {Event::Win, amount};
+    if (sign == "-" && stakes.contains(type))
+        return {Event::Stake, amount};
+    if (sign == "-" && amount == 0 && type.startsWith("Worst_"))
+        return {Event::Lost, 0};
+    if (sign == "-" && amount == 0 && notices.contains(type))
+        return {Event::Notice, 0};
     throw BadRequest{"Bid type, sign and amount do not fit together"};
+}
+
+// The EventID that makes a repeat of this bet harmless; empty for a bet that is an event of its own.
+QString eventOf(const Call& call) {
+    if (!Tables::eventIdRequired && !call.has("EventID"))
+        return {};
+    const QString id = call.text("EventID", 200);
+    if (id.isEmpty())
+        throw BadRequest{"Missing or invalid: EventID"};
+    return id;
 }
 
 // Hands and error reports are checked and dropped: nothing here may depend on anyone's cards.
@@ -69,7 +91,8 @@ std::vector<Bet> Tables::bets(qint64 afterId) {
         found.push_back({row.value("id").toLongLong(), row.value("mobile").toString(),
                          row.value("type").toString(), row.value("amount").toLongLong(),
                          row.value("room").toString(), row.value("round").toString(),
-                         row.value("round_number").toString(), row.value("accepted").toBool()});
+                         row.value("round_number").toString(), row.value("accepted").toBool(),
+                         row.value("event").toString()});
     }
     return found;
 }
@@ -106,27 +129,55 @@ HttpResponse Tables::exit(const Call& call) {
     return answer("200", "OK");
 }
 
+// An event is applied once; a repeat gets the first answer again, whatever happened in between.
 HttpResponse Tables::bet(const Call& call) {
+    const QString event = eventOf(call);
+    if (event.isEmpty())
+        return applyBet(call, event);
+    QJsonObject fields = call.body();
+    fields.remove("EventID");
+    const QByteArray request = QJsonDocument(fields).toJson(QJsonDocument::Compact);
+    if (const auto first = context_.db.row("SELECT request, reply FROM events WHERE id = ?", {event})) {
+        if (first->value("request").toByteArray() != request)
+            return answer("409", "This EventID was sent before with another bet.");
+        return content("application/json", first->value("reply").toByteArray());
+    }
+    HttpResponse response = applyBet(call, event);
+    context_.db.run("INSERT INTO events (id, request, reply) VALUES (?, ?, ?)",
+                    {event, request, response.body});
+    return response;
+}
+
+HttpResponse Tables::applyBet(const Call& call, const QString& eventId) {
     const QString mobile = call.filledText("mobile");
     const QString room = call.filledText("game_room");
     const QString type = call.text("BidType");
-    const Paise movement = movementOf(call);
+    const Movement movement = movementOf(call);
+    const QString round =
+        movement.event == Event::Notice ? call.text("NewGeneratedId") : call.filledText("NewGeneratedId");
     // "Destroy" is posted as "P" for whichever seat vanished.
     if (type != "Destroy")
         seatOf(call);
     if (!ledger_.balances(mobile))
         return unknownUser();
 
-    if (movement > 0)
-        ledger_.post(mobile, Ledger::Kind::Win, {.winnings = movement}, type);
-    const bool accepted = movement >= 0 || ledger_.stake(mobile, -movement, type);
-    context_.db.run(
-        "INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {mobile, type, movement, room, call.text("NewGeneratedId"), call.text("GameRoom_2"), accepted});
-    if (!accepted)
-        return answer("404", "Your wallet can't cover this stake.");
-    if (movement != 0 && ComputerPlayers::owns(mobile))
+    QString refusal;
+    if (movement.event == Event::Stake)
+        refusal = rounds_.stake(room, round, mobile, movement.amount, type);
+    else if (movement.event == Event::Win)
+        refusal = rounds_.win(room, round, mobile, movement.amount);
+    else if (movement.event == Event::Lost)
+        refusal = rounds_.lose(room, round);
+    context_.db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted, event) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                    {mobile, type, movement.event == Event::Stake ? -movement.amount : movement.amount, room,
+                     round, call.text("GameRoom_2"), refusal.isEmpty(), eventId});
+    if (refusal == Rounds::cannotCover)
+        return answer("404", refusal);
+    // The app takes the wallet from a refusal too: what it shows may be what the backend would not pay.
+    if (!refusal.isEmpty())
+        return answer("409", refusal, {{"data", ledger_.walletRecord(mobile)}});
+    if (movement.amount != 0 && ComputerPlayers::owns(mobile))
         computers_.renew(mobile, room);
     return answer("200", "OK", {{"rand_next", 0}, {"data", ledger_.walletRecord(mobile)}});
 }

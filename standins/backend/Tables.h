@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standins/backend/Call.h"
+#include "standins/backend/Rounds.h"
 
 namespace zorvik::standin {
 
@@ -18,7 +19,8 @@ struct Bet {
     QString room;
     QString round;
     QString roundNumber;
-    bool accepted; // false when the wallet could not cover it
+    bool accepted; // false when the stake or the win was refused
+    QString eventId;
 };
 
 /// The bookkeeping of the tables: entering, leaving, betting events and who is online.
@@ -27,8 +29,11 @@ public:
     /// How many people sit at tables of a family ("Public", "Private", "Free") with this boot.
     using HeadCount = std::function<int(const QString& family, Paise boot)>;
 
-    Tables(Context& context, Users& users, Ledger& ledger, ComputerPlayers& computers)
-        : context_(context), users_(users), ledger_(ledger), computers_(computers) {}
+    /// False while clients that send no EventID are about: each such bet is then an event of its own.
+    static constexpr bool eventIdRequired = false;
+
+    Tables(Context& context, Users& users, Ledger& ledger, ComputerPlayers& computers, Rounds& rounds)
+        : context_(context), users_(users), ledger_(ledger), computers_(computers), rounds_(rounds) {}
     Routes routes();
 
     void countHeadsWith(HeadCount source) { headCount_ = std::move(source); }
@@ -40,12 +45,14 @@ private:
     HttpResponse lendComputerPlayers(const Call& call);
     HttpResponse exit(const Call& call);
     HttpResponse bet(const Call& call);
+    HttpResponse applyBet(const Call& call, const QString& eventId);
     HttpResponse playersOnline(const Call& call);
 
     Context& context_;
     Users& users_;
     Ledger& ledger_;
     ComputerPlayers& computers_;
+    Rounds& rounds_;
     HeadCount headCount_;
 };
 

@@ -11,6 +11,8 @@ public:
     virtual ~HttpService() = default;
 
     virtual HttpResponse handle(const HttpRequest& request) = 0;
+    /// How long to hold the answer to a request that has been handled.
+    virtual double replyDelaySeconds(const HttpRequest&) { return 0; }
 };
 
 /// A stand-in that talks to its clients over links.

@@ -4,6 +4,7 @@
 #include <QHttpServerResponder>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace zorvik::standin {
 
@@ -52,6 +53,13 @@ class MeteredServer final : public QTcpServer {
     }
 };
 
+QByteArray heldReply(const HttpResponse& response) {
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " Held\r\n";
+    for (const auto& [name, value] : response.headers.asKeyValueRange())
+        bytes += name + ": " + value + "\r\n";
+    return bytes + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body;
+}
+
 } // namespace
 
 void HttpFront::open(quint16 port) {
@@ -69,6 +77,12 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         incoming.headers.insert(name, value);
     const bool wellFormed = words.size() == 3 && words[1].startsWith('/');
     const HttpResponse response = wellFormed ? service_.handle(incoming) : HttpResponse{.status = 400};
+    if (const double delay = wellFormed ? service_.replyDelaySeconds(incoming) : 0; delay > 0) {
+        // Qt's responder belongs to the request, which ends with this call; a later answer goes out as bytes.
+        QTimer::singleShot(std::chrono::milliseconds(qint64(delay * 1000)), socket,
+                           [socket, bytes = heldReply(response)] { socket->write(bytes); });
+        return true;
+    }
 
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));

@@ -56,6 +56,7 @@ void describe(QCommandLineParser& parser) {
         {"unblock", "Unblock this mobile number.", "NUMBER"},
         {"review-seconds", "How long documents, payout changes and withdrawals stay pending.", "N",
          QString::number(defaults.switches.reviewSeconds)},
+        {"bet-reply-delay", "Apply each next bet at once but hold its answer this long.", "SECONDS", "0"},
         {"no-offer-popup", "Let no offer pop up in the lobby."},
         {"no-computer-players", "Offer the tables no computer players."},
     });
@@ -83,7 +84,8 @@ Options Options::parse(const QStringList& arguments) {
                              choice<Switches::Package>(parser, "package", {"good", "truncated", "tampered"}),
                          .offerPopup = !parser.isSet("no-offer-popup"),
                          .computerPlayers = !parser.isSet("no-computer-players"),
-                         .reviewSeconds = number(parser, "review-seconds", 1'000'000)},
+                         .reviewSeconds = number(parser, "review-seconds", 1'000'000),
+                         .betReplyDelaySeconds = number(parser, "bet-reply-delay", 3600)},
             .blocked = mobileNumbers(parser, "block"),
             .unblocked = mobileNumbers(parser, "unblock")};
 }

@@ -36,4 +36,9 @@ HttpResponse StandIns::handle(const HttpRequest& request) {
     return CloudService::serves(request) ? cloud.handle(request) : backend.handle(request);
 }
 
+double StandIns::replyDelaySeconds(const HttpRequest& request) {
+    return CloudService::serves(request) ? cloud.replyDelaySeconds(request)
+                                         : backend.replyDelaySeconds(request);
+}
+
 } // namespace zorvik::standin

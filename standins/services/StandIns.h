@@ -17,6 +17,7 @@ public:
 
     /// Hands the request to the stand-in that serves its path.
     HttpResponse handle(const HttpRequest& request) override;
+    double replyDelaySeconds(const HttpRequest& request) override;
 
     Database database;
     Backend backend;

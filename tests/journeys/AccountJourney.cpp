@@ -1,6 +1,7 @@
 #include "platform/engine/Json.h"
 #include "platform/media/Pictures.h"
 #include "tests/driver/LobbySteps.h"
+#include "tests/support/ComputerStake.h"
 
 namespace zorvik::test {
 namespace {
@@ -15,7 +16,8 @@ struct AccountJourney : testing::Test {
         app.chooseFile(path);
     }
 
-    /// Pays in at the test gateway and wins a pot, both behind the screens' back.
+    /// Pays in at the test gateway and wins a pot that a computer player filled, all behind the screens'
+    /// back.
     void depositAndWin() {
         PlayerSave& session = app.client().session;
         Http& http = app.client().platform.http;
@@ -27,7 +29,14 @@ struct AccountJourney : testing::Test {
                                 [&](const HttpResponse&) { session.wallet.RefreshCoins(); });
                   });
         app.waitUntil("the deposit", [&] { return session.values.Wallet_Deposit_Cash == 100; });
-        session.table.CallUpdateAmount2(640, "room", "+", "Winner", "P", "1", "round");
+        // The backend pays a win only from stakes of its round, the winner's own among them.
+        stakeForAComputerPlayer(http, session, 639.5, "room", "round", [&session] {
+            TableApi& table = session.table;
+            table.postSeatBet(table.makeNextBit(session.newID(), 0.5, "room", "-", "Boot", "P", "1", "round"),
+                              [&table](const NextBitResponse&) {
+                                  table.CallUpdateAmount2(640, "room", "+", "Winner", "P", "1", "round");
+                              });
+        });
         app.waitUntil("the win", [&] { return session.values.WithdrawEarningCount == "640.00"; });
     }
 

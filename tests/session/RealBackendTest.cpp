@@ -1,6 +1,7 @@
 #include "platform/engine/RealScheduler.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/WebSocketLink.h"
+#include "tests/support/ComputerStake.h"
 #include "tests/support/Player.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/ServicesProcess.h"
@@ -82,6 +83,10 @@ TEST_F(RealBackend, ANewcomerRegistersPlaysAndWithdraws) {
     ASSERT_EQ(entry.await().status, "200");
     session.table.CallUpdateAmount2(0.5, "room7", "-", "Boot", "P", "1", "round1");
     ASSERT_TRUE(balanceBecomes(249.5));
+    // A round pays out no more than it took.
+    Pending<bool> staked;
+    stakeForAComputerPlayer(http, session, 119.75, "room7", "round1", [&] { staked.reply = true; });
+    ASSERT_TRUE(staked.await());
     session.table.CallUpdateAmount2(120.25, "room7", "+", "Winner", "P", "1", "round1");
     ASSERT_TRUE(balanceBecomes(369.75));
 

@@ -54,7 +54,8 @@ TEST_F(BackendMoney, StakesComeFromBonusThenDepositThenWinningsAndNeverOverdraw)
     EXPECT_EQ(status(table("/api/enter_game", {{"game_name", "Joker"}})), "200");
     EXPECT_EQ(bet("Winner", "0.5"), "200");
     EXPECT_EQ(status(table("/api/enter_game", {})), "200");
-    EXPECT_EQ(bet("Worst_3.5", "0"), "200");
+    // A round that is won is not lost as well.
+    EXPECT_EQ(bet("Worst_3.5", "0"), "409");
 
     EXPECT_EQ(backend.balances(asha), Balances{.winnings = 50});
     standin::Paise sum = 0;
@@ -64,6 +65,8 @@ TEST_F(BackendMoney, StakesComeFromBonusThenDepositThenWinningsAndNeverOverdraw)
     const auto bets = backend.bets();
     ASSERT_EQ(bets.size(), 5u);
     EXPECT_TRUE(bets[1].amount == -151 && !bets[1].accepted);
+    EXPECT_TRUE(bets[3].amount == 50 && bets[3].accepted);
+    EXPECT_FALSE(bets[4].accepted);
 }
 
 TEST_F(BackendMoney, ABadRequestIsAnErrorAndChangesNothing) {
@@ -105,11 +108,15 @@ TEST_F(BackendMoney, AWithdrawalIsPaidOnceAndOnlyAsConfirmed) {
     backend.fund(asha, {.deposit = 100'000, .winnings = 30'000});
     for (const char* amount : {"9", "300.01", "-100", "Infinity", "100.001"})
         EXPECT_EQ(withdraw(amount, 0), "420") << amount;
-    EXPECT_EQ(withdraw("200", 1), "201");
-    EXPECT_EQ(withdraw("100", 1), "201");
+    // A confirmation answers the very question that is open, once; anything else is refused.
+    EXPECT_EQ(withdraw("200", 1), "420");
+    EXPECT_EQ(withdraw("200", 0), "201");
+    EXPECT_EQ(withdraw("100", 1), "420");
+    EXPECT_EQ(withdraw("100", 0), "201");
+    EXPECT_EQ(withdraw("200", 1), "420");
     EXPECT_EQ(backend.balances(asha).winnings, 30'000);
     EXPECT_EQ(withdraw("100", 1), "200");
-    EXPECT_EQ(withdraw("100", 1), "201");
+    EXPECT_EQ(withdraw("100", 1), "420");
     EXPECT_EQ(withdraw("100", 0, "9999999999"), "420");
     EXPECT_EQ(withdraw("49", 0), "420");
     EXPECT_EQ(backend.balances(asha), (Balances{.deposit = 100'000, .winnings = 20'000}));

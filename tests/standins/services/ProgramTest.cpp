@@ -57,6 +57,101 @@ TEST(ServicesProgram, KeepsEveryAcknowledgedBetWhenKilled) {
     EXPECT_EQ(data.backend.balances(mobile).total(), 100'000 - kept);
 }
 
+// One request at a time, as the app would send it.
+struct Client {
+    const ServicesProcess& services;
+    CurlHttp http;
+
+    HttpResponse fetch(const QString& path, const QJsonObject& body) {
+        std::optional<HttpResponse> response;
+        http.send(
+            {.verb = "POST", .address = services.httpAddress + path, .body = QJsonDocument(body).toJson()},
+            [&](const HttpResponse& answer) { response = answer; });
+        waitUntil([&] { return response.has_value(); }, 60);
+        return response.value_or(HttpResponse{});
+    }
+    QJsonObject post(const QString& path, const QJsonObject& body) {
+        return QJsonDocument::fromJson(fetch(path, body).body).object();
+    }
+    QString bet(const QString& who, const QString& type, const QString& amount, const QString& round,
+                const QString& event) {
+        return post("/api/nextbit", with(betBody(who, type, amount),
+                                         {{"NewGeneratedId", round}, {"EventID", event}}))["status"]
+            .toString();
+    }
+};
+
+void openWallets(ServicesProcess& services, const QStringList& mobiles) {
+    services.kill();
+    {
+        StoredData data(services);
+        for (const QString& each : mobiles) {
+            data.backend.createPlayer(each);
+            data.backend.fund(each, {.deposit = 10'000, .winnings = 10'000});
+        }
+    }
+    services.start();
+}
+
+TEST(ServicesProgram, PaysEachRoundNoMoreThanItTookAndEachEventOnce) {
+    const QString other = "9000000002";
+    ServicesProcess services;
+    openWallets(services, {mobile, other});
+    Client client{services};
+    EXPECT_EQ(client.bet(mobile, "Winner", "500", "nobody", "nobody/a/Winner"), "409");
+    EXPECT_EQ(client.bet(mobile, "Chaal", "10", "r", "r/a/S0"), "200");
+    EXPECT_EQ(client.bet(mobile, "Chaal", "10", "r", "r/a/S0"), "200");
+    EXPECT_EQ(client.bet(other, "Chaal", "10", "r", "r/b/S1000"), "200");
+    EXPECT_EQ(client.bet(mobile, "Winner", "20", "r", "r/a/Winner"), "200");
+    EXPECT_EQ(client.bet(mobile, "Winner", "20", "r", "r/a/Win again"), "409");
+
+    const auto withdraw = [&](int step) {
+        return client
+            .post("/api/refund", {{"mobile", mobile},
+                                  {"amount", "50"},
+                                  {"AccountNumber", "1234567890"},
+                                  {"ifsc_code", "TEST0001234"},
+                                  {"Tran_type", "Bankaccount"},
+                                  {"Tran_Continue", step}})["status"]
+            .toString();
+    };
+    EXPECT_EQ(withdraw(1), "420");
+    EXPECT_EQ(withdraw(0), "201");
+    EXPECT_EQ(withdraw(1), "200");
+    EXPECT_EQ(withdraw(1), "420");
+
+    services.kill();
+    StoredData data(services);
+    EXPECT_EQ(data.backend.balances(mobile), (standin::Balances{.deposit = 9'000, .winnings = 7'000}));
+    EXPECT_EQ(data.backend.balances(other).total(), 19'000);
+}
+
+TEST(ServicesProgram, AppliesABetAtOnceAndHoldsItsAnswer) {
+    ServicesProcess services({"--bet-reply-delay", "2"});
+    openWallets(services, {mobile});
+    CurlHttp http;
+    std::optional<HttpResponse> answer;
+    const auto stake = [&] {
+        answer.reset();
+        http.send({.verb = "POST",
+                   .address = services.httpAddress + "/api/nextbit",
+                   .body = QJsonDocument(betBody(mobile, "Boot", "1")).toJson()},
+                  [&](const HttpResponse& response) { answer = response; });
+    };
+    stake();
+    EXPECT_FALSE(waitUntil([&] { return answer.has_value(); }, 1));
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, 10));
+    EXPECT_EQ(QJsonDocument::fromJson(answer->body)["data"]["Deposit_Cash"], 99);
+
+    // Killed while the answer waits, the stake is kept.
+    stake();
+    waitUntil([] { return false; }, 0.5);
+    services.kill();
+    EXPECT_FALSE(answer.has_value() && answer->ok());
+    StoredData data(services);
+    EXPECT_EQ(data.backend.balances(mobile).total(), 19'800);
+}
+
 TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
     ServicesProcess services({"--maintenance", "--require-version", "22"});
     CurlHttp http;
