@@ -9,6 +9,6 @@ Phone::Phone(World& world)
       }),
       http(world.scheduler, world), dialer(world.scheduler, world.links),
       device(world.scheduler), platform{world.scheduler, random,      log,         settings, http,
-                                        dialer,          preferences, credentials, audio,    device} {}
+                                        dialer,          preferences, journals, credentials, audio,    device} {}
 
 } // namespace zorvik::test
