@@ -38,7 +38,8 @@ void NextBetOutbox::load() {
             continue;
         }
         const qsizetype space = line.indexOf(' ');
-        if (const auto bet = json::read<NextBit>(line.mid(space + 1)); line.startsWith('+') && space > 0 && bet)
+        if (const auto bet = json::read<NextBit>(line.mid(space + 1));
+            line.startsWith('+') && space > 0 && bet)
             queue_.push_back({QString::fromUtf8(line.mid(1, space - 1)), *bet, {}});
     }
     QList<QByteArray> left;
@@ -50,7 +51,8 @@ void NextBetOutbox::load() {
 }
 
 void NextBetOutbox::post(const QString& address, const NextBit& bet, Answered answered) {
-    const auto same = std::ranges::find(queue_, bet.EventID, [](const Entry& entry) { return entry.bet.EventID; });
+    const auto same =
+        std::ranges::find(queue_, bet.EventID, [](const Entry& entry) { return entry.bet.EventID; });
     if (same != queue_.end()) {
         if (!same->answered)
             same->answered = std::move(answered);

@@ -16,8 +16,9 @@ PlayerSave::PlayerSave(const Platform& platform)
       nextBets(platform.scheduler, rest, platform.journals.open("next-bets.journal"), values, user, messages),
       signIn(rest, values, user, config, messages, platform.random,
              platform.settings.text("backend/fallback_verification_id")),
-      table(rest, nextBets, values, choice, user), online(rest, config), account(rest, values, user, save, messages),
-      wallet(rest, values, user, config), offers(rest, values, platform.scheduler) {
+      table(rest, nextBets, values, choice, user), online(rest, config),
+      account(rest, values, user, save, messages), wallet(rest, values, user, config),
+      offers(rest, values, platform.scheduler) {
     platform.device.keepScreenAwake();
     // 0 means on.
     for (const char* key : {"SoundOn", "VibrateOn"})

@@ -111,8 +111,8 @@ QString TableApi::eventId(const QString& roundId, const QString& id, const QStri
 void TableApi::CallUpdateAmount2(double amount, const QString& room, const QString& sign,
                                  const QString& bidType, const QString& userType, const QString& roundCounter,
                                  const QString& roundId) {
-    CallUpdateAmountForDestroyCallByMaster(values_.UserId, amount, room, sign, bidType, userType, roundCounter,
-                                           roundId);
+    CallUpdateAmountForDestroyCallByMaster(values_.UserId, amount, room, sign, bidType, userType,
+                                           roundCounter, roundId);
 }
 
 void TableApi::CallUpdateAmountForDestroyCallByMaster(const QString& id, double amount, const QString& room,
@@ -122,8 +122,7 @@ void TableApi::CallUpdateAmountForDestroyCallByMaster(const QString& id, double 
     if (room.isEmpty())
         return;
     // A lost pot is the round's, not the reporter's: a second master reports the same event.
-    const QString event =
-        bidType.startsWith("Worst_") ? roundId + "/Worst_" : eventId(roundId, id, bidType);
+    const QString event = bidType.startsWith("Worst_") ? roundId + "/Worst_" : eventId(roundId, id, bidType);
     // Without a seat to hear it, the answer goes to the session's wallet when it is the user's own.
     outbox_.post(rest_.BaseAPI + NextBitAPI.path,
                  makeNextBit(id, amount, room, sign, bidType, userType, roundCounter, roundId, event));

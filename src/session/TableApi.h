@@ -53,7 +53,8 @@ public:
                         const QString& roundId, const QString& eventId) const;
     static QString eventId(const QString& roundId, const QString& id, const QString& event);
     /// A seat's own post, or one that the master makes for a seat, addressed to the host directly. With
-    /// `answered`, nothing of the answer is applied: that is the seat's business (see `UserMirror::applyWallet`).
+    /// `answered`, nothing of the answer is applied: that is the seat's business (see
+    /// `UserMirror::applyWallet`).
     void postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered = {});
 
     void CallSavedCards(const QString& room, const QString& card1, const QString& card2, const QString& card3,

@@ -36,7 +36,8 @@ TEST_F(Protocol, EachRequestHasItsAddressAndBody) {
         {[&] { table.CallGameExitForBotOnly("cpu1", "B"); }, "POST //api/gameexist",
          R"({"game_room":"room7","gamestatus":"close","mobile":"cpu1","usertype":"B"})"},
         {[&] {
-             table.postSeatBet(table.makeNextBit(me, 0.1 + 0.2, "r", "-", "Boot", "P", "3", "r1", "r1/me/S0"));
+             table.postSeatBet(
+                 table.makeNextBit(me, 0.1 + 0.2, "r", "-", "Boot", "P", "3", "r1", "r1/me/S0"));
          },
          "POST /api/nextbit",
          R"({"amount":"0.3","symboles":"-","mobile":"9876543210","game_room":"r","game_name":"Standard : Next Bit",)"
@@ -108,7 +109,8 @@ TEST_F(Protocol, EachFaultGivesTheEndpointsFailureReply) {
         {[&] { table.CallBotEnter(1, 1, 1, "", "P", note(), "", 1); }, bare, bare, bare},
         {[&] { table.CallGameExit("B", note()); }, bare, bare, bare},
         {[&] { table.CallUpdateAmount2(1, "r", "-", "Boot", "P", "1", ""); }, nothing, nothing, nothing},
-        {[&] { table.postSeatBet({.game_room = "r", .EventID = "e"}, accepted()); }, nothing, nothing, nothing},
+        {[&] { table.postSeatBet({.game_room = "r", .EventID = "e"}, accepted()); }, nothing, nothing,
+         nothing},
         {[&] { session.online.OnPlayersOnline("Free", 2, note()); }, "-1", "(-1)?", "-1"},
         {[&] { account.CallUserNamePost("ann", note()); }, error, format, own},
         {[&] { account.CallUserName("ann", note()); }, error, format, own},

@@ -56,7 +56,8 @@ TEST_F(NextBets, EveryClientNamesEachStakeAndWinAsItsOwnerPostsIt) {
         EXPECT_GE(posted.size(), 2) << owner.id.toStdString();
         EXPECT_EQ(posted.filter("/Winner ").size(), &owner == &winner ? 1 : 0);
         for (const TableClient& viewer : clients)
-            EXPECT_EQ(seen(viewer, owner.id), posted) << viewer.id.toStdString() << " of " << owner.id.toStdString();
+            EXPECT_EQ(seen(viewer, owner.id), posted)
+                << viewer.id.toStdString() << " of " << owner.id.toStdString();
     }
     expectAgreement();
 }

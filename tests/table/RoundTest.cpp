@@ -224,7 +224,8 @@ TEST_F(Round, LateAndOvertakingBackendAnswersChangeNeitherCardsNorBalances) {
     EXPECT_TRUE(seatOf(client(0)).hasHand() && seatOf(client(1)).hasHand());
     // Next bets go one after the other, each after the answer to the one before.
     EXPECT_TRUE(world.runUntil([&] {
-        return std::ranges::all_of(clients, [](TableClient& each) { return each.session.nextBets.waiting() == 0; });
+        return std::ranges::all_of(clients,
+                                   [](TableClient& each) { return each.session.nextBets.waiting() == 0; });
     }));
     expectAgreement();
 }

@@ -78,9 +78,8 @@ void NextBets::remember(const NextBit& bet) {
         if (!rounds.contains(each.NewGeneratedId))
             rounds.append(each.NewGeneratedId);
     }
-    seen_.removeIf([&](const NextBit& each) {
-        return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered;
-    });
+    seen_.removeIf(
+        [&](const NextBit& each) { return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered; });
 }
 
 void NextBets::post(const NextBit& bet, bool movesMoney) {
@@ -90,8 +89,9 @@ void NextBets::post(const NextBit& bet, bool movesMoney) {
     movements_ += movesMoney;
     unansweredMovements_ += movesMoney;
     NextBetOutbox& outbox = table_.session.nextBets;
-    const NextBetOutbox::Answered answered = [seat = QPointer<PlayerManager>(&seat_), &outbox, bet, movesMoney,
-                                              leavesAlone, movementsThen = movements_](const auto& outcome) {
+    const NextBetOutbox::Answered answered = [seat = QPointer<PlayerManager>(&seat_), &outbox, bet,
+                                              movesMoney, leavesAlone,
+                                              movementsThen = movements_](const auto& outcome) {
         // A seat that has gone leaves the answer to the session.
         if (!seat)
             return outbox.takeWallet(bet, outcome);
@@ -99,8 +99,7 @@ void NextBets::post(const NextBit& bet, bool movesMoney) {
         bets.unansweredMovements_ -= movesMoney;
         bets.takeAnswer(bet, outcome, leavesAlone && bets.movements_ == movementsThen);
     };
-    table_.onceHeard(
-        [&api = table_.session.table, bet, answered] { api.postSeatBet(bet, answered); });
+    table_.onceHeard([&api = table_.session.table, bet, answered] { api.postSeatBet(bet, answered); });
 }
 
 void NextBets::takeAnswer(const NextBit& bet, const Outcome<NextBitResponse>& outcome, bool walletIsCurrent) {
@@ -146,7 +145,8 @@ void NextBets::takeRefusal(const NextBit& bet, const NextBitResponse& answer) {
     PlayerData& player = seat_.playerData;
     const bool forThisSeat = answer.data && answer.data->mobile == bet.mobile;
     if (player.IsBot) {
-        if (const auto sum = forThisSeat ? sumOfFiniteParts(*answer.data) : std::nullopt; sum && isAmount(*sum))
+        if (const auto sum = forThisSeat ? sumOfFiniteParts(*answer.data) : std::nullopt;
+            sum && isAmount(*sum))
             player.Money = wholePaise(*sum);
     } else if (forThisSeat) {
         takeOwnWallet(bet, answer);
