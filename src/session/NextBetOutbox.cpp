@@ -21,6 +21,14 @@ QByteArray answeredLine(const NextBit& bet) {
     return '-' + bet.EventID.toUtf8();
 }
 
+/// A request that the backend may take another time. One it refuses for what it is would only hold up every
+/// bet behind it.
+bool mayTryAgain(const Outcome<NextBitResponse>& outcome) {
+    const int status = outcome.httpStatus;
+    return outcome.fault == RequestFault::Transport &&
+           (status == 0 || status >= 500 || status == 408 || status == 429);
+}
+
 } // namespace
 
 NextBetOutbox::NextBetOutbox(Scheduler& scheduler, RestClient& rest, Journal& journal,
@@ -82,7 +90,7 @@ void NextBetOutbox::sendFirst() {
 
 void NextBetOutbox::heard(const Outcome<NextBitResponse>& outcome) {
     sending_ = false;
-    if (outcome.fault == RequestFault::Transport) {
+    if (mayTryAgain(outcome)) {
         // The bet may have been applied and only the answer lost: the same EventID goes again.
         retry_ = after(pause_, [this] { sendFirst(); });
         pause_ = std::min(2 * pause_, longestPause);
@@ -97,7 +105,7 @@ void NextBetOutbox::heard(const Outcome<NextBitResponse>& outcome) {
     else
         sendFirst();
     if (outcome.fault != RequestFault::None)
-        messages_.CustomDebugLog("A next bet was answered unreadably: " + entry.bet.EventID);
+        messages_.CustomDebugLog("A next bet got no answer that it could use: " + entry.bet.EventID);
     if (entry.answered)
         entry.answered(outcome);
     else

@@ -73,13 +73,15 @@ TEST_F(Outbox, ABetIsKeptFromBeforeItLeavesUntilItIsAnsweredAcrossARestartAndInO
     EXPECT_EQ(eventsSent().size(), 6);
 }
 
-TEST_F(Outbox, OnlyAFailedRequestIsRepeated) {
+TEST_F(Outbox, OnlyARequestThatMayGoThroughAnotherTimeIsRepeated) {
     const struct {
         HttpResponse response;
         int sends;
     } cases[] = {
         {{.networkError = "Connection refused"}, 4},
         {{.status = 503, .body = R"({"status":"200"})"}, 4},
+        {{.status = 429}, 4},
+        {{.status = 400, .body = "Missing or invalid: EventID"}, 1},
         {{.status = 200, .body = R"({"status":"409","message":"no stake in this round"})"}, 1},
         {{.status = 200, .body = R"({"status":"200"})"}, 1},
         {{.status = 200, .body = "<html>"}, 1},

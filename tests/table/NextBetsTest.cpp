@@ -14,13 +14,14 @@ bool movesMoney(const NextBit& bet) {
 
 class NextBets : public TableFixture {
 protected:
-    /// The stakes and wins for `userId` that `poster` has sent, as "event amount".
+    /// The stakes and wins for `userId` that `poster` has sent, whole; the backend refuses an event that
+    /// comes again with anything else changed.
     static QStringList sent(const TableClient& poster, const QString& userId) {
         QStringList events;
         for (const HttpRequest& request : poster.http.sentTo("nextbit")) {
             const NextBit bet = *json::read<NextBit>(request.body);
-            if (bet.mobile == userId && movesMoney(bet) && !events.contains(bet.EventID + ' ' + bet.amount))
-                events << bet.EventID + ' ' + bet.amount;
+            if (bet.mobile == userId && movesMoney(bet) && !events.contains(request.body))
+                events << request.body;
         }
         return events;
     }
@@ -28,7 +29,7 @@ protected:
     static QStringList seen(const TableClient& viewer, const QString& userId) {
         QStringList events;
         for (const NextBit& bet : viewer.table->seats.withUserId(userId)->bets.seen())
-            events << bet.EventID + ' ' + bet.amount;
+            events << json::write(bet);
         return events;
     }
     /// The others pack, and `winner` stays in.
@@ -54,7 +55,7 @@ TEST_F(NextBets, EveryClientNamesEachStakeAndWinAsItsOwnerPostsIt) {
     for (const TableClient& owner : clients) {
         const QStringList posted = sent(owner, owner.id);
         EXPECT_GE(posted.size(), 2) << owner.id.toStdString();
-        EXPECT_EQ(posted.filter("/Winner ").size(), &owner == &winner ? 1 : 0);
+        EXPECT_EQ(posted.filter("/Winner\"").size(), &owner == &winner ? 1 : 0);
         for (const TableClient& viewer : clients)
             EXPECT_EQ(seen(viewer, owner.id), posted)
                 << viewer.id.toStdString() << " of " << owner.id.toStdString();
