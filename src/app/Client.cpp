@@ -16,6 +16,8 @@ Client::Client(const Platform& platform)
       hub(this->platform, session, cloud, scenes),
       social(this->platform, hub, session.values, cloud, scenes) {
     scenes.define(SceneId::Table, [this] { return std::make_unique<TableScene>(*this); });
+    // A connection that is back is the moment to try again a next bet that could not be sent.
+    connect(&rooms, &RoomClient::connectedToMaster, &session.nextBets, &NextBetOutbox::retryNow);
     scenes.define(SceneId::Launch, [this] {
         return std::make_unique<InitLauchScreen>(this->platform, session, rooms, scenes);
     });

@@ -8,6 +8,7 @@
 #include "platform/media/SpeakerAudio.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/WebSocketLink.h"
+#include "platform/storage/Journal.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
@@ -24,6 +25,7 @@ struct DesktopPlatform {
     CurlHttp http;
     WebSocketDialer dialer;
     Preferences preferences;
+    JournalFolder journals;
     SpeakerAudio audio;
     DesktopDevice device;
     const Platform platform;

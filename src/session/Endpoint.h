@@ -85,6 +85,7 @@ struct Outcome {
     RequestFault fault = RequestFault::None;
     bool succeeded = false;
     bool blank = false; ///< The answer had no text at all.
+    int httpStatus = 0; ///< 0 when there was no answer at all.
 };
 
 } // namespace zorvik

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/Platform.h"
+#include "platform/storage/Journal.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 
@@ -12,10 +13,12 @@ PlayerSave::PlayerSave(const Platform& platform)
       messages(platform.scheduler, platform.device, platform.log), config(values),
       rest(platform.scheduler, platform.http, messages, platform.settings.text("backend/base_address")),
       user(values, save, platform.credentials, rest.BaseAPI),
+      nextBets(platform.scheduler, rest, platform.journals.open("next-bets.journal"), values, user, messages),
       signIn(rest, values, user, config, messages, platform.random,
              platform.settings.text("backend/fallback_verification_id")),
-      table(rest, values, choice, user), online(rest, config), account(rest, values, user, save, messages),
-      wallet(rest, values, user, config), offers(rest, values, platform.scheduler) {
+      table(rest, nextBets, values, choice, user), online(rest, config),
+      account(rest, values, user, save, messages), wallet(rest, values, user, config),
+      offers(rest, values, platform.scheduler) {
     platform.device.keepScreenAwake();
     // 0 means on.
     for (const char* key : {"SoundOn", "VibrateOn"})

@@ -4,6 +4,7 @@
 #include "session/DailyTimer.h"
 #include "session/LocalSave.h"
 #include "session/Messages.h"
+#include "session/NextBetOutbox.h"
 #include "session/OffersApi.h"
 #include "session/PlayersOnline.h"
 #include "session/RestClient.h"
@@ -36,6 +37,7 @@ public:
     ServerConfig config;
     RestClient rest;
     UserMirror user;
+    NextBetOutbox nextBets;
 
     SignInApi signIn;
     TableApi table;

@@ -80,7 +80,8 @@ private:
         const auto failure = [&](RequestFault fault, const QString& reason) {
             return Outcome<Reply>{.reply = failureReply<Reply>(endpoint.on(fault).text(reason)),
                                   .fault = fault,
-                                  .blank = response.ok() && response.body.isEmpty()};
+                                  .blank = response.ok() && response.body.isEmpty(),
+                                  .httpStatus = response.status};
         };
         if (!response.ok())
             return failure(RequestFault::Transport, response.errorText());
@@ -91,7 +92,7 @@ private:
         }
         if (!parsed)
             return failure(RequestFault::NoRecord, "The server's reply was empty");
-        return {.reply = *parsed, .succeeded = endpoint.accepts(*parsed)};
+        return {.reply = *parsed, .succeeded = endpoint.accepts(*parsed), .httpStatus = response.status};
     }
 
     void exchange(const char* verb, const QString& address, const QByteArray& body, Http::Callback done,

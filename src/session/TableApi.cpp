@@ -19,8 +19,9 @@ constexpr auto GameExitErrorAPI = "/api/geterror";
 
 } // namespace
 
-TableApi::TableApi(RestClient& rest, const StaticValues& values, const TableChoice& choice, UserMirror& user)
-    : rest_(rest), values_(values), choice_(choice), user_(user) {}
+TableApi::TableApi(RestClient& rest, NextBetOutbox& outbox, const StaticValues& values,
+                   const TableChoice& choice, UserMirror& user)
+    : rest_(rest), outbox_(outbox), values_(values), choice_(choice), user_(user) {}
 
 template <class Details>
 Details TableApi::enterDetails(const QString& id, double boot, double chaalLimit, double potLimit,
@@ -90,7 +91,7 @@ void TableApi::CallGameExitForBotOnly(const QString& botId, const QString& userT
 
 NextBit TableApi::makeNextBit(const QString& id, double amount, const QString& room, const QString& sign,
                               const QString& bidType, const QString& userType, const QString& roundCounter,
-                              const QString& roundId) const {
+                              const QString& roundId, const QString& eventId) const {
     return {.amount = general(amount),
             .symboles = sign,
             .mobile = id,
@@ -99,43 +100,37 @@ NextBit TableApi::makeNextBit(const QString& id, double amount, const QString& r
             .BidType = bidType,
             .usertype = userType,
             .GameRoom_2 = roundCounter,
-            .NewGeneratedId = roundId};
+            .NewGeneratedId = roundId,
+            .EventID = eventId};
+}
+
+QString TableApi::eventId(const QString& roundId, const QString& id, const QString& event) {
+    return roundId + '/' + id + '/' + event;
 }
 
 void TableApi::CallUpdateAmount2(double amount, const QString& room, const QString& sign,
                                  const QString& bidType, const QString& userType, const QString& roundCounter,
                                  const QString& roundId) {
-    if (room.isEmpty())
-        return;
-    const NextBit bet =
-        makeNextBit(values_.UserId, amount, room, sign, bidType, userType, roundCounter, roundId);
-    rest_.send(NextBitAPI, bet, [this, bet](const auto& outcome) {
-        const auto& wallet = outcome.reply.data;
-        if (outcome.succeeded && wallet && bet.usertype == "P" && bet.mobile == values_.UserId)
-            user_.applyWallet(wallet->Deposit_Cash, wallet->Wining_Cash, wallet->Bonus_Cash);
-    });
+    CallUpdateAmountForDestroyCallByMaster(values_.UserId, amount, room, sign, bidType, userType,
+                                           roundCounter, roundId);
 }
 
 void TableApi::CallUpdateAmountForDestroyCallByMaster(const QString& id, double amount, const QString& room,
                                                       const QString& sign, const QString& bidType,
                                                       const QString& userType, const QString& roundCounter,
                                                       const QString& roundId) {
-    if (!room.isEmpty())
-        rest_.send(NextBitAPI, makeNextBit(id, amount, room, sign, bidType, userType, roundCounter, roundId),
-                   {});
+    if (room.isEmpty())
+        return;
+    // A lost pot is the round's, not the reporter's: a second master reports the same event.
+    const QString event = bidType.startsWith("Worst_") ? roundId + "/Worst_" : eventId(roundId, id, bidType);
+    // Without a seat to hear it, the answer goes to the session's wallet when it is the user's own.
+    outbox_.post(rest_.BaseAPI + NextBitAPI.path,
+                 makeNextBit(id, amount, room, sign, bidType, userType, roundCounter, roundId, event));
 }
 
-void TableApi::postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted,
-                           std::function<void()> failed) {
-    if (bet.game_room.isEmpty())
-        return;
-    rest_.request(NextBitAPI, rest_.hostAddress(NextBitAPI.path), json::write(bet),
-                  [accepted, failed](const auto& outcome) {
-                      if (outcome.succeeded && accepted)
-                          accepted(outcome.reply);
-                      else if (!outcome.succeeded && failed)
-                          failed();
-                  });
+void TableApi::postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered) {
+    if (!bet.game_room.isEmpty())
+        outbox_.post(rest_.hostAddress(NextBitAPI.path), bet, std::move(answered));
 }
 
 void TableApi::CallSavedCards(const QString& room, const QString& card1, const QString& card2,

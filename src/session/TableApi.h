@@ -2,6 +2,7 @@
 
 #include "platform/engine/Routine.h"
 #include "session/Endpoint.h"
+#include "session/NextBetOutbox.h"
 #include "session/records/TableRecords.h"
 
 namespace zorvik {
@@ -14,7 +15,8 @@ struct TableChoice;
 /// The table's bookkeeping with the backend. A user type is "P" for a person, "B" for a computer player.
 class TableApi {
 public:
-    TableApi(RestClient& rest, const StaticValues& values, const TableChoice& choice, UserMirror& user);
+    TableApi(RestClient& rest, NextBetOutbox& outbox, const StaticValues& values, const TableChoice& choice,
+             UserMirror& user);
 
     std::optional<FairPlayResponse> FPResponse;
 
@@ -35,7 +37,9 @@ public:
     void CallGameExitForBotOnly(const QString& botId, const QString& userType,
                                 OnReply<GameExitResponse> callback = {});
 
-    // Next bets send nothing for an empty room name.
+    // Next bets send nothing for an empty room name. They go through the outbox, and each is named by
+    // `eventId`: "<round id>/<mobile>/<bid type>", but "<round id>/Worst_" for a pot that nobody won,
+    // whoever reports it.
 
     /// Posts for the signed-in user and takes over the wallet that comes back.
     void CallUpdateAmount2(double amount, const QString& room, const QString& sign, const QString& bidType,
@@ -46,11 +50,12 @@ public:
                                                 const QString& roundId);
     NextBit makeNextBit(const QString& id, double amount, const QString& room, const QString& sign,
                         const QString& bidType, const QString& userType, const QString& roundCounter,
-                        const QString& roundId) const;
-    /// A seat's own post, addressed to the host directly. Nothing of the answer is
-    /// applied: that is the seat's business (see `UserMirror::applyWallet`).
-    void postSeatBet(const NextBit& bet, OnReply<NextBitResponse> accepted,
-                     std::function<void()> failed = {});
+                        const QString& roundId, const QString& eventId) const;
+    static QString eventId(const QString& roundId, const QString& id, const QString& event);
+    /// A seat's own post, or one that the master makes for a seat, addressed to the host directly. With
+    /// `answered`, nothing of the answer is applied: that is the seat's business (see
+    /// `UserMirror::applyWallet`).
+    void postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered = {});
 
     void CallSavedCards(const QString& room, const QString& card1, const QString& card2, const QString& card3,
                         const QString& combination, const QString& userType, const QString& roundCounter,
@@ -70,6 +75,7 @@ private:
                          const QString& tableId, const QString& userType, const QString& roundId) const;
 
     RestClient& rest_;
+    NextBetOutbox& outbox_;
     const StaticValues& values_;
     const TableChoice& choice_;
     UserMirror& user_;

@@ -35,18 +35,21 @@ QString historyQuery(const QString& userId, std::optional<WalletApi::Page> page)
 WalletApi::WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config)
     : rest_(rest), values_(values), user_(user), config_(config) {}
 
-void WalletApi::GetUserWalletDetails(const QString& userId) {
-    rest_.get(GetUserWalletAPI, percentEncoded(userId), [this, asker = values_.UserId](const auto& outcome) {
-        const ServerUserWalletResponse& reply = outcome.reply;
-        // After a logout the answer would show the next user this one's balance.
-        if (!outcome.succeeded || !reply.data || asker != values_.UserId)
-            return;
-        if (std::isfinite(reply.data->Deposit_Cash))
-            values_.Wallet_Deposit_Cash = reply.data->Deposit_Cash;
-        config_.InWalletSetVersion(reply.version);
-        config_.InWalletRAF(reply.RAF_SMS, reply.RAF_Whatsapp, reply.ismaintenance);
-        apply(*reply.data);
-    });
+void WalletApi::GetUserWalletDetails(const QString& userId, std::function<void()> refreshed) {
+    rest_.get(GetUserWalletAPI, percentEncoded(userId),
+              [this, asker = values_.UserId, refreshed](const auto& outcome) {
+                  const ServerUserWalletResponse& reply = outcome.reply;
+                  // After a logout the answer would show the next user this one's balance.
+                  if (!outcome.succeeded || !reply.data || asker != values_.UserId)
+                      return;
+                  if (std::isfinite(reply.data->Deposit_Cash))
+                      values_.Wallet_Deposit_Cash = reply.data->Deposit_Cash;
+                  config_.InWalletSetVersion(reply.version);
+                  config_.InWalletRAF(reply.RAF_SMS, reply.RAF_Whatsapp, reply.ismaintenance);
+                  apply(*reply.data);
+                  if (refreshed)
+                      refreshed();
+              });
 }
 
 void WalletApi::RefreshCoins() {

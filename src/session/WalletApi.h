@@ -15,8 +15,8 @@ class WalletApi {
 public:
     WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config);
 
-    /// The answer goes into the session state, which raises `walletChanged`.
-    void GetUserWalletDetails(const QString& userId);
+    /// The answer goes into the session state, which raises `walletChanged`; then `refreshed` is called.
+    void GetUserWalletDetails(const QString& userId, std::function<void()> refreshed = {});
     /// The same for the signed-in user.
     void RefreshCoins();
 

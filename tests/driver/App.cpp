@@ -18,8 +18,9 @@ QString testName() {
 
 App::App(const ServicesProcess& services, Options options) : App(services.settings(), std::move(options)) {}
 
-App::App(const Settings& settings, Options options)
+App::App(const Settings& settings, Options options, const QString& profileDir)
     : settings_(settings), options_(std::move(options)),
+      profileDir_(profileDir.isEmpty() ? folder_.path() : profileDir),
       log_([this](Log::Level, const QString& line) { logLines << line; }) {
     failOnQmlWarnings();
     open();
@@ -35,7 +36,7 @@ void App::restart() {
 }
 
 void App::open() {
-    desktop_ = std::make_unique<DesktopPlatform>(settings_, folder_.path(), log_, credentials);
+    desktop_ = std::make_unique<DesktopPlatform>(settings_, profileDir_, log_, credentials);
     client_ = std::make_unique<Client>(desktop_->platform);
     window_ = std::make_unique<AppWindow>(*client_);
     client_->start(options_);

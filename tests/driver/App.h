@@ -22,7 +22,8 @@ namespace zorvik::test {
 class App {
 public:
     explicit App(const ServicesProcess& services, Options options = {});
-    App(const Settings& settings, Options options = {});
+    /// Without `profileDir` the profile lives in a folder of its own that goes with the app.
+    App(const Settings& settings, Options options = {}, const QString& profileDir = {});
     ~App();
 
     /// Closes the application and starts it again on the same profile.
@@ -60,7 +61,7 @@ public:
     Client& client() { return *client_; }
     DesktopDevice& device() { return desktop_->device; }
     QQuickWindow& window() const { return window_->window(); }
-    QString profileDir() const { return folder_.path(); }
+    QString profileDir() const { return profileDir_; }
 
     static constexpr double patience = 30;
     QStringList logLines;
@@ -75,6 +76,7 @@ private:
     Settings settings_;
     Options options_;
     QTemporaryDir folder_;
+    QString profileDir_;
     Log log_;
     std::unique_ptr<DesktopPlatform> desktop_;
     std::unique_ptr<Client> client_;

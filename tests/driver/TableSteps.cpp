@@ -35,11 +35,14 @@ void leaveTable(App& app) {
     app.waitFor("PublicTab");
 }
 
-PlayerProcess::PlayerProcess(const ServicesProcess& services, int number, const QString& button)
+PlayerProcess::PlayerProcess(const ServicesProcess& services, int number, const QString& button,
+                             const QString& profileDir)
     : userId(QString("900000010%1").arg(number)) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(programPath("zorvik-test-player"),
-                   {services.settingsFile(), userId, QString("guest%1").arg(number), button});
+    QStringList arguments{services.settingsFile(), userId, QString("guest%1").arg(number), button};
+    if (!profileDir.isEmpty())
+        arguments << profileDir;
+    process_.start(programPath("zorvik-test-player"), arguments);
 }
 
 void PlayerProcess::kill() {

@@ -20,10 +20,11 @@ App& whoseTurn(const std::vector<App*>& apps);
 void leaveTable(App& app);
 
 /// A new user in an application process of its own (tests/player), who presses `button` at every turn; with
-/// no button it lets its turns run.
+/// no button it lets its turns run. Without `profileDir` its profile goes with it.
 class PlayerProcess {
 public:
-    PlayerProcess(const ServicesProcess& services, int number, const QString& button);
+    PlayerProcess(const ServicesProcess& services, int number, const QString& button,
+                  const QString& profileDir = {});
     ~PlayerProcess() { kill(); }
 
     void waitForLobby() { waitForLine("lobby"); }

@@ -2,6 +2,9 @@
 #include "tests/driver/Items.h"
 #include "tests/driver/TableSteps.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 namespace zorvik::test {
 namespace {
 
@@ -16,6 +19,30 @@ int cardsFaceUp(App& app) {
 
 void waitForPot(App& app, double amount) {
     app.waitUntil("a pot of " + f2(amount), [&] { return app.textOf("totalBet") == f2(amount); });
+}
+
+QString fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+/// How many stakes of this kind the services' ledger holds for the user; the services must have stopped.
+int stakesBooked(const ServicesProcess& services, const QString& userId, const QString& kind) {
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "ledger");
+        db.setDatabaseName(services.dataDir() + "/services.sqlite");
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery query(db);
+        if (db.open() &&
+            query.exec(
+                QString("SELECT COUNT(*) FROM ledger WHERE kind = 'stake' AND mobile = '%1' AND note = '%2'")
+                    .arg(userId, kind)) &&
+            query.next())
+            count = query.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("ledger");
+    return count;
 }
 
 /// Two windows, each with Rs 250 in the lobby.
@@ -234,6 +261,45 @@ TEST(TableJourney, TwoProcessesFinishTheHandWhenTheMastersIsKilled) {
     const QString wallet = rupees(ownBalance(app));
     leaveTable(app);
     app.waitForText(wallet);
+}
+
+TEST(TableJourney, AStakeWhoseAnswerIsLostToAKillIsBookedOnceAfterTheRestart) {
+    QProcess help;
+    help.start(programPath("zorvik-services"), {"--help"});
+    ASSERT_TRUE(help.waitForFinished());
+    ASSERT_TRUE(help.readAllStandardOutput().contains("--bet-reply-delay"))
+        << "zorvik-services cannot hold back the answers to next bets";
+
+    // The backend applies each next bet at once, and answers it seconds later.
+    ServicesProcess services(peopleOnly + QStringList{"--bet-reply-delay", "4"});
+    const QTemporaryDir profile;
+    const QString journal = profile.filePath("next-bets.journal");
+    QString killedId;
+    {
+        PlayerProcess killed(services, 1, "", profile.path());
+        killedId = killed.userId;
+        App other(services);
+        enterLobby(other, "9000000002", "bobby");
+        killed.waitForLobby();
+        killed.sitDown();
+        killed.waitUntilSeated();
+        pickLowestTier(other);
+        waitForSeat(other);
+        ASSERT_TRUE(waitUntil([&] { return fileText(journal).contains(R"("BidType":"Boot")"); }, 60));
+        // On its way to the backend, or there already with its answer held back.
+        waitFor(1);
+        killed.kill();
+        EXPECT_TRUE(fileText(journal).contains(R"("BidType":"Boot")"));
+    }
+
+    // The same player starts again on the same folder, before signing in.
+    {
+        App again(services.settings(), {}, profile.path());
+        again.waitUntil(
+            "the outbox to be answered", [&] { return fileText(journal).isEmpty(); }, 60);
+    }
+    services.kill();
+    EXPECT_EQ(stakesBooked(services, killedId, "Boot"), 1);
 }
 
 } // namespace

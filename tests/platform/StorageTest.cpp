@@ -1,3 +1,4 @@
+#include "platform/storage/Journal.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Printers.h"
@@ -23,6 +24,25 @@ TEST(Preferences, SurviveARestartWhateverTheKey) {
     EXPECT_EQ(preferences.GetInt("LOGGED"), 6);
     EXPECT_EQ(preferences.GetInt(key, -1), -1);
     EXPECT_FALSE(preferences.HasKey("gone"));
+}
+
+TEST(Journal, KeepsEachLineOnDiskAndLeavesOutOneTornByACrash) {
+    const QTemporaryDir folder;
+    JournalFolder(folder.path()).open("bets").append("first");
+    {
+        Journal journal(folder.filePath("bets"));
+        journal.append("second");
+        QFile file(folder.filePath("bets"));
+        ASSERT_TRUE(file.open(QFile::Append));
+        file.write("torn");
+    }
+    Journal journal(folder.filePath("bets"));
+    EXPECT_EQ(journal.lines(), QList<QByteArray>({"first", "second"}));
+    journal.rewrite({"only"});
+    journal.append("next");
+    EXPECT_EQ(Journal(folder.filePath("bets")).lines(), QList<QByteArray>({"only", "next"}));
+    journal.rewrite({});
+    EXPECT_TRUE(journal.lines().isEmpty());
 }
 
 TEST(Settings, AFileOverridesDefaultsAndEachMistakeGetsOneLine) {

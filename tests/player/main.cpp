@@ -1,5 +1,6 @@
 // The whole application as a scripted player, for tests that need other processes at the table; see
-// `PlayerProcess`. Arguments: settings file, mobile number, name, and the button to press at each turn.
+// `PlayerProcess`. Arguments: settings file, mobile number, name, the button to press at each turn, and
+// optionally the profile's folder.
 
 #include "tests/driver/TableSteps.h"
 #include "tests/support/Offscreen.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     AppWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     Settings settings;
-    if (argc != 5 || !settings.loadFile(argv[1]).isEmpty())
+    if (argc < 5 || argc > 6 || !settings.loadFile(argv[1]).isEmpty())
         return 2;
 
     // A line on the input sends it to the table, and the end of the input ends it with its test.
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         sentToTable = true;
     });
 
-    test::App app(settings);
+    test::App app(settings, {}, argc == 6 ? argv[5] : "");
     test::enterLobby(app, argv[2], argv[3]);
     std::cout << "lobby" << std::endl;
     app.waitUntil(

@@ -35,10 +35,13 @@ TEST_F(Protocol, EachRequestHasItsAddressAndBody) {
          R"("MaxChaal":"64","TableId":"T1","usertype":"P","BidType":"Start","NewGeneratedId":"r1","howManyBot":2})"},
         {[&] { table.CallGameExitForBotOnly("cpu1", "B"); }, "POST //api/gameexist",
          R"({"game_room":"room7","gamestatus":"close","mobile":"cpu1","usertype":"B"})"},
-        {[&] { table.postSeatBet(table.makeNextBit(me, 0.1 + 0.2, "r", "-", "Boot", "P", "3", "r1"), {}); },
+        {[&] {
+             table.postSeatBet(
+                 table.makeNextBit(me, 0.1 + 0.2, "r", "-", "Boot", "P", "3", "r1", "r1/me/S0"));
+         },
          "POST /api/nextbit",
          R"({"amount":"0.3","symboles":"-","mobile":"9876543210","game_room":"r","game_name":"Standard : Next Bit",)"
-         R"("BidType":"Boot","usertype":"P","GameRoom_2":"3","NewGeneratedId":"r1"})"},
+         R"("BidType":"Boot","usertype":"P","GameRoom_2":"3","NewGeneratedId":"r1","EventID":"r1/me/S0"})"},
         {[&] { table.CallSavedCards("", "1_2", "1_3", "4_14", "HighCard", "P", "3", 7, 2, "r1", me); },
          "POST //api/save_carduser",
          R"({"mobile":"9876543210","GameId":"","GameName":"Standard","Card1":"1_2","Card2":"1_3","Card3":"4_14",)"
@@ -106,7 +109,8 @@ TEST_F(Protocol, EachFaultGivesTheEndpointsFailureReply) {
         {[&] { table.CallBotEnter(1, 1, 1, "", "P", note(), "", 1); }, bare, bare, bare},
         {[&] { table.CallGameExit("B", note()); }, bare, bare, bare},
         {[&] { table.CallUpdateAmount2(1, "r", "-", "Boot", "P", "1", ""); }, nothing, nothing, nothing},
-        {[&] { table.postSeatBet({.game_room = "r"}, note()); }, nothing, nothing, nothing},
+        {[&] { table.postSeatBet({.game_room = "r", .EventID = "e"}, accepted()); }, nothing, nothing,
+         nothing},
         {[&] { session.online.OnPlayersOnline("Free", 2, note()); }, "-1", "(-1)?", "-1"},
         {[&] { account.CallUserNamePost("ann", note()); }, error, format, own},
         {[&] { account.CallUserName("ann", note()); }, error, format, own},
@@ -163,7 +167,7 @@ TEST_F(Protocol, NothingIsSentWithoutARoomAUserOrAPicture) {
     table.CallGameExit("P", note());
     table.CallUpdateAmount2(1, "", "-", "Boot", "P", "1", "");
     table.CallUpdateAmountForDestroyCallByMaster("id", 0, "", "-", "Destroy", "P", "1", "");
-    table.postSeatBet({}, note());
+    table.postSeatBet({}, accepted());
     signIn.ZorvikGetUserDetails("", "id", note());
     account.UpdateAvatarAPICall(me, QString(199, 'x'), note());
     world.settle();

@@ -45,7 +45,7 @@ struct RealBackend : testing::Test {
     World unusedWorld;
     Phone phone{unusedWorld};
     PlayerSave session{{scheduler, phone.random, phone.log, settings, http, dialer, phone.preferences,
-                        phone.credentials, phone.audio, phone.device}};
+                        phone.journals, phone.credentials, phone.audio, phone.device}};
 };
 
 TEST_F(RealBackend, ANewcomerRegistersPlaysAndWithdraws) {

@@ -19,6 +19,14 @@ struct SessionTest : testing::Test {
         return [this](const auto& reply) { heard << describe(reply); };
     }
 
+    /// For an outcome: notes "accepted" for a success, and nothing else.
+    auto accepted() {
+        return [this](const Outcome<NextBitResponse>& outcome) {
+            if (outcome.succeeded)
+                heard << "accepted";
+        };
+    }
+
     template <class Reply>
     static QString describe(const Reply& reply) {
         if constexpr (std::is_same_v<Reply, int>) {

@@ -43,7 +43,8 @@ protected:
         run.reset();
         keychain.emplace("profile", phone.log);
         platform.emplace(Platform{world.scheduler, phone.random, phone.log, phone.settings, phone.http,
-                                  phone.dialer, phone.preferences, *keychain, phone.audio, phone.device});
+                                  phone.dialer, phone.preferences, phone.journals, *keychain, phone.audio,
+                                  phone.device});
         phone.preferences.SetInt("LOGGED", 6);
         restartOn(*platform);
         ASSERT_TRUE(waitUntil([&] {

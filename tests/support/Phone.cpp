@@ -8,7 +8,7 @@ Phone::Phone(World& world)
               logLines << line;
       }),
       http(world.scheduler, world), dialer(world.scheduler, world.links),
-      device(world.scheduler), platform{world.scheduler, random,      log,         settings, http,
-                                        dialer,          preferences, credentials, audio,    device} {}
+      device(world.scheduler), platform{world.scheduler, random,   log,         settings, http,  dialer,
+                                        preferences,     journals, credentials, audio,    device} {}
 
 } // namespace zorvik::test

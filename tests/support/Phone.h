@@ -3,6 +3,7 @@
 #include "platform/device/Platform.h"
 #include "platform/engine/Log.h"
 #include "platform/storage/Credentials.h"
+#include "platform/storage/Journal.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/FakeDevice.h"
@@ -28,6 +29,7 @@ struct Phone {
     MemoryHttp http;
     MemoryDialer dialer;
     Preferences preferences;
+    JournalFolder journals;
     Credentials credentials;
     FakeAudio audio;
     FakeDevice device;

@@ -36,11 +36,10 @@ TEST_F(Round, TwoPlayersPlayToAShowAndTheWalletsFollow) {
     giveHand(first.id, "2c 5d 9h");
     giveHand(second.id, "Kc Kd 3h");
     press(chaal);
-    // The state that the chaal sent says that one was being carried out, and the next says it is over.
+    // The chaal's last broadcast says that it is over; the next one comes only a second later.
     const ManagerInfo& mirrored = (&master() == &first ? second : first).table->managerInfo;
-    EXPECT_TRUE(mirrored.isChaalPlayer);
-    world.advance(1.5);
-    EXPECT_FALSE(mirrored.isChaalPlayer);
+    EXPECT_FALSE(mirrored.isChaalPlayer || mirrored.isChaalPlayerUpdateBoot);
+    EXPECT_EQ(mirrored.totalPot, 3);
     second.see();
     press(plus);
     press(chaal);
@@ -223,6 +222,11 @@ TEST_F(Round, LateAndOvertakingBackendAnswersChangeNeitherCardsNorBalances) {
         press(chaal);
     world.advance(20);
     EXPECT_TRUE(seatOf(client(0)).hasHand() && seatOf(client(1)).hasHand());
+    // Next bets go one after the other, each after the answer to the one before.
+    EXPECT_TRUE(world.runUntil([&] {
+        return std::ranges::all_of(clients,
+                                   [](TableClient& each) { return each.session.nextBets.waiting() == 0; });
+    }));
     expectAgreement();
 }
 

@@ -7,6 +7,7 @@ class Credentials;
 class Device;
 class Dialer;
 class Http;
+class JournalFolder;
 class Log;
 class Preferences;
 class Random;
@@ -23,6 +24,7 @@ struct Platform {
     Http& http;
     Dialer& dialer;
     Preferences& preferences;
+    JournalFolder& journals;
     Credentials& credentials;
     Audio& audio;
     Device& device;

@@ -34,11 +34,12 @@ struct GameExitResponse {
 };
 
 /// One money movement of one seat. `symboles` is "-" or "+"; `GameRoom_2` is the round counter and
-/// `NewGeneratedId` the round id.
+/// `NewGeneratedId` the round id. `EventID` names the event, so that whoever posts it posts the same text;
+/// the backend applies it once.
 struct NextBit {
     ZORVIK_FIELDS((QString, amount), (QString, symboles), (QString, mobile), (QString, game_room),
                   (QString, game_name), (QString, BidType), (QString, usertype), (QString, GameRoom_2),
-                  (QString, NewGeneratedId))
+                  (QString, NewGeneratedId), (QString, EventID))
 };
 
 /// The wallet of `mobile` after a movement, in rupees.

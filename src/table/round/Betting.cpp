@@ -3,8 +3,6 @@
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
-#include <QScopeGuard>
-
 namespace zorvik {
 
 void Betting::MoneyPlayerToTable(PlayerManager& seat, double amount, int side, int sideTotal,
@@ -34,14 +32,18 @@ bool Betting::takeStakeOrPack(PlayerManager& seat, const QString& reason) {
 }
 
 void Betting::Chaal(PlayerManager& seat) {
-    // The state sent while the chaal is carried out says so.
+    // The state sent while the chaal is carried out says so, and the step's last broadcast that it is over:
+    // the others keep the flags until the next one.
     ManagerInfo& round = table_.managerInfo;
     round.isChaalPlayer = round.isChaalPlayerUpdateBoot = true;
     round.isChaalPlayerUpdateBootAmount = 0;
-    const auto done = qScopeGuard([&round] {
-        round.isChaalPlayer = round.isChaalPlayerUpdateBoot = false;
-        round.isChaalPlayerUpdateBootAmount = 0;
-    });
+    carryOutChaal(seat);
+    round.isChaalPlayer = round.isChaalPlayerUpdateBoot = false;
+    round.isChaalPlayerUpdateBootAmount = 0;
+    table_.broadcast();
+}
+
+void Betting::carryOutChaal(PlayerManager& seat) {
     const TableInfo& limits = table_.tableInfo;
     const double stake = seat.playerData.currentBootPlayer;
     seat.send<rpc::UpdateBootAmount>(seat.playerData.IsDoubleBoot ? capped(2 * stake, limits.chalLimit)
@@ -51,7 +53,6 @@ void Betting::Chaal(PlayerManager& seat) {
     if (limits.potLimit == 0 || table_.managerInfo.totalPot < limits.potLimit)
         return table_.turns.NextPlayerStep();
     table_.showdown.runPotLimit();
-    table_.broadcast();
 }
 
 void Betting::PackPlayerFromClient() {

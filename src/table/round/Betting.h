@@ -21,6 +21,8 @@ public:
     void CheckOnWin();
 
 private:
+    void carryOutChaal(PlayerManager& seat);
+
     ZeviVorudTable& table_;
 };
 

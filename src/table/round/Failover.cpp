@@ -40,6 +40,7 @@ void Failover::takeOver() {
         return;
     }
     inCharge_ = true;
+    table_.onBehalf.tookOver();
     for (const Seat& seat : table_.seats.players()) {
         if (seat->playerData.isDisconnect)
             seat->send<rpc::ClearFromGame>();
@@ -169,6 +170,10 @@ void Failover::seatVanished(int viewId) {
         return;
     const bool wasSeated = seat->isSeated();
     seat->vacate();
+    table_.onBehalf.seatGone(*seat);
+    // Only the one whose own seat it was tells the others that it is gone.
+    if (seat->IsMine())
+        table_.presence.CallOnDestroy2();
     table_.botSeating.AddServerDataAndBotDataForNonMaster();
     // The master takes computer players away itself, and sees to the consequences there.
     if (table_.isMaster() && wasSeated && !seat->playerData.IsBot) {

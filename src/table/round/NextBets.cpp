@@ -3,6 +3,8 @@
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
+#include <ranges>
+
 namespace zorvik {
 namespace {
 
@@ -31,24 +33,53 @@ bool NextBets::postsHere() const {
 
 void NextBets::report(const QString& bidType) {
     if (postsHere())
-        post(makeBet(0, "-", bidType), false);
+        post(makeBet(0, "-", bidType, bidType), false);
 }
 
-void NextBets::reportMovement(double amount, const QString& sign, const QString& bidType) {
+void NextBets::reportStake(double amount, const QString& bidType) {
+    // Every client knows the pot before the stake: the master from its own state, the others from the last
+    // pot it announced.
+    const qint64 potBefore = std::llround(table_.managerInfo.totalPot * 100);
+    const NextBit bet = makeBet(amount, "-", bidType, 'S' + QString::number(potBefore));
+    remember(bet);
     if (postsHere())
-        post(makeBet(amount, sign, bidType), true);
+        post(bet, true);
+}
+
+void NextBets::reportWin(double pot) {
+    const NextBit bet = makeBet(pot, "+", "Winner", "Winner");
+    if (pot > 0)
+        remember(bet);
+    if (postsHere())
+        post(bet, true);
 }
 
 void NextBets::reportLostShow() {
-    post(makeBet(0, "-", "Pack On Side Show"), false);
+    post(makeBet(0, "-", "Pack On Side Show", "Pack On Side Show"), false);
 }
 
-NextBit NextBets::makeBet(double amount, const QString& sign, const QString& bidType) const {
+NextBit NextBets::makeBet(double amount, const QString& sign, const QString& bidType,
+                          const QString& event) const {
     const PlayerData& player = seat_.playerData;
     const ManagerInfo& round = table_.managerInfo;
-    return table_.session.table.makeNextBit(seat_.IsMine() ? table_.session.newID() : player._DeviceID,
-                                            amount, table_.rooms.room().name, sign, bidType, userType(player),
-                                            QString::number(round.GameRoom_2), round.CurrentRoomID);
+    const QString id = seat_.IsMine() ? table_.session.newID() : player._DeviceID;
+    return table_.session.table.makeNextBit(id, amount, table_.rooms.room().name, sign, bidType,
+                                            userType(player), QString::number(round.GameRoom_2),
+                                            round.CurrentRoomID,
+                                            TableApi::eventId(round.CurrentRoomID, id, event));
+}
+
+void NextBets::remember(const NextBit& bet) {
+    if (!isCashTable(table_.typeTable))
+        return;
+    seen_.append(bet);
+    QStringList rounds;
+    for (const NextBit& each : std::as_const(seen_) | std::views::reverse) {
+        if (!rounds.contains(each.NewGeneratedId))
+            rounds.append(each.NewGeneratedId);
+    }
+    seen_.removeIf(
+        [&](const NextBit& each) { return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered; });
 }
 
 void NextBets::post(const NextBit& bet, bool movesMoney) {
@@ -57,21 +88,29 @@ void NextBets::post(const NextBit& bet, bool movesMoney) {
     const bool leavesAlone = unansweredMovements_ == 0;
     movements_ += movesMoney;
     unansweredMovements_ += movesMoney;
-    const std::function<void(std::optional<NextBitResponse>)> answered =
-        seat_.guard([this, bet, movesMoney, leavesAlone,
-                     movementsThen = movements_](const std::optional<NextBitResponse>& answer) {
-            unansweredMovements_ -= movesMoney;
-            if (answer)
-                takeAnswer(bet, *answer, leavesAlone && movements_ == movementsThen);
-        });
-    table_.onceHeard([&api = table_.session.table, bet, answered] {
-        api.postSeatBet(bet, answered, std::bind_front(answered, std::nullopt));
-    });
+    NextBetOutbox& outbox = table_.session.nextBets;
+    const NextBetOutbox::Answered answered = [seat = QPointer<PlayerManager>(&seat_), &outbox, bet,
+                                              movesMoney, leavesAlone,
+                                              movementsThen = movements_](const auto& outcome) {
+        // A seat that has gone leaves the answer to the session.
+        if (!seat)
+            return outbox.takeWallet(bet, outcome);
+        NextBets& bets = seat->bets;
+        bets.unansweredMovements_ -= movesMoney;
+        bets.takeAnswer(bet, outcome, leavesAlone && bets.movements_ == movementsThen);
+    };
+    table_.onceHeard([&api = table_.session.table, bet, answered] { api.postSeatBet(bet, answered); });
 }
 
-void NextBets::takeAnswer(const NextBit& bet, const NextBitResponse& answer, bool walletIsCurrent) {
-    if (!seat_.isControlledHere())
+void NextBets::takeAnswer(const NextBit& bet, const Outcome<NextBitResponse>& outcome, bool walletIsCurrent) {
+    if (!seat_.isControlledHere() || outcome.fault != RequestFault::None)
         return;
+    const NextBitResponse& answer = outcome.reply;
+    if (!outcome.succeeded) {
+        if (walletIsCurrent && bet.amount != "0")
+            takeRefusal(bet, answer);
+        return;
+    }
     PlayerData& player = seat_.playerData;
     if (player.IsBot)
         player._RandNext = answer.rand_next;
@@ -99,6 +138,27 @@ void NextBets::takeOwnWallet(const NextBit& bet, const NextBitResponse& answer) 
     if (isFirstWithdrawal && wallet.Wining_Cash >= values.MinimumAmount && bet.BidType == "Winner" &&
         !values.FirstTimeDepositPromptClose)
         values.FirstTimeDepositPromptOpen = true;
+}
+
+/// The seat shows money that the backend did not move: it takes the backend's figure instead.
+void NextBets::takeRefusal(const NextBit& bet, const NextBitResponse& answer) {
+    PlayerData& player = seat_.playerData;
+    const bool forThisSeat = answer.data && answer.data->mobile == bet.mobile;
+    if (player.IsBot) {
+        if (const auto sum = forThisSeat ? sumOfFiniteParts(*answer.data) : std::nullopt;
+            sum && isAmount(*sum))
+            player.Money = wholePaise(*sum);
+    } else if (forThisSeat) {
+        takeOwnWallet(bet, answer);
+    } else {
+        return table_.session.wallet.GetUserWalletDetails(bet.mobile, seat_.guard([this] {
+            seat_.playerData.Money = wholePaise(table_.session.save.GetCurrentMoney());
+            if (seat_.isSeated())
+                seat_.shareBalance();
+        }));
+    }
+    if (seat_.isSeated())
+        seat_.shareBalance();
 }
 
 void NextBets::saveHand() {

@@ -50,10 +50,13 @@ void PlayerManager::GiveMoney(double amount, int side, int sideTotal, const QStr
     }
     const bool showsChips = table_.typeTable == eTable::Free;
     myUI->GiveTextMoney(table_.typeTable, showsChips ? playerData.Chips : playerData.Money, amount);
-    bets.reportMovement(amount, "-", isBoot ? "Boot" : playerData.IsSeenCard ? "Chaal" : "Blind");
+    bets.reportStake(amount, isBoot ? "Boot" : playerData.IsSeenCard ? "Chaal" : "Blind");
 }
 
 void PlayerManager::SetTotal(double pot) {
+    // The pot before each stake names that stake's event, here as on the master.
+    if (!table_.isMaster())
+        table_.managerInfo.totalPot = pot;
     if (isControlledHere())
         table_.view.hud.TotalBoot(pot);
 }
@@ -71,7 +74,7 @@ void PlayerManager::WinHand(double pot) {
     changeBalance(pot);
     myUI->WinTextMoney(balance(), pot);
     if (pot > 0 || !playerData.IsBot)
-        bets.reportMovement(pot, "+", "Winner");
+        bets.reportWin(pot);
 }
 
 void PlayerManager::FirstBet(int /*stage*/) {

@@ -37,8 +37,6 @@ void Presence::PauseActivity(PlayerManager& seat) {
 }
 
 void Presence::receive(const RoomEvent& event) {
-    if (event.code == objectRemovedEvent)
-        return CallOnDestroy2();
     const std::optional<SignedText> content = SignedText::split(event.content);
     const Seat seat = content ? table_.seats.withUserId(content->userId) : nullptr;
     if (!seat || seat->owner != event.sender.actor)

@@ -7,6 +7,7 @@
 #include "table/cards/DeckManager.h"
 #include "table/round/Agenda.h"
 #include "table/round/AndarBaharRound.h"
+#include "table/round/BetsOnBehalf.h"
 #include "table/round/Betting.h"
 #include "table/round/Dealer.h"
 #include "table/round/Failover.h"
@@ -55,6 +56,7 @@ public:
     AndarBaharRound andarBahar{*this};
     Failover failover{*this};
     Presence presence{*this};
+    BetsOnBehalf onBehalf{*this};
     Interventions interventions{*this};
     BotSeating botSeating{*this};
     BotManager botManager{*this};

@@ -1,0 +1,103 @@
+#include "platform/engine/Json.h"
+#include "platform/storage/Journal.h"
+#include "tests/support/Player.h"
+
+#include <gmock/gmock.h>
+
+namespace zorvik::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// A signed-in session whose next bets can outlive it: the journal stays with the phone.
+struct Outbox : testing::Test {
+    Outbox() { signIn(world, *session, account); }
+
+    void post(const QString& bidType, double amount, const QString& sign) {
+        session->table.CallUpdateAmount2(amount, "room7", sign, bidType, "P", "1", "round1");
+    }
+    /// A start of the application on the same storage.
+    void restart() {
+        session.reset();
+        session.emplace(phone.platform);
+    }
+    QStringList eventsSent() const {
+        QStringList events;
+        for (const HttpRequest& request : phone.http.sentTo("nextbit"))
+            events << json::read<NextBit>(request.body)->EventID;
+        return events;
+    }
+    QStringList booked() {
+        QStringList found;
+        for (const standin::Bet& bet : world.backend.bets())
+            found << bet.type;
+        return found;
+    }
+    Journal& journal() { return phone.journals.open("next-bets.journal"); }
+
+    World world;
+    Phone phone{world};
+    Account account;
+    std::optional<PlayerSave> session{phone.platform};
+};
+
+TEST_F(Outbox, ABetIsKeptFromBeforeItLeavesUntilItIsAnsweredAcrossARestartAndInOrder) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.fail("nextbit");
+    post("Boot", 1, "-");
+    ASSERT_THAT(eventsSent(), ElementsAre("round1/9876543210/Boot"));
+    EXPECT_TRUE(journal().lines().join().contains("round1/9876543210/Boot"));
+    post("Winner", 2, "+");
+    world.advance(0.1);
+    EXPECT_EQ(eventsSent().size(), 1);
+
+    // Each failure waits longer before the same event goes again; a connection that is back ends the wait.
+    world.advance(1 + 2 + 4 - 0.2);
+    EXPECT_EQ(eventsSent().size(), 3);
+    session->nextBets.retryNow();
+    EXPECT_EQ(eventsSent().size(), 4);
+    EXPECT_EQ(eventsSent().count(eventsSent().first()), 4);
+    EXPECT_THAT(booked(), ElementsAre());
+
+    // The process ends with both unanswered; the next start sends them, in order, once each.
+    restart();
+    session->values.UserId = account.mobile;
+    phone.http.restore();
+    world.settle();
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Winner"));
+    EXPECT_EQ(session->nextBets.waiting(), 0);
+    EXPECT_TRUE(journal().lines().isEmpty());
+    EXPECT_EQ(session->values.TotalEarningAmount, 1001);
+    restart();
+    world.settle();
+    EXPECT_EQ(eventsSent().size(), 6);
+}
+
+TEST_F(Outbox, OnlyARequestThatMayGoThroughAnotherTimeIsRepeated) {
+    const struct {
+        HttpResponse response;
+        int sends;
+    } cases[] = {
+        {{.networkError = "Connection refused"}, 4},
+        {{.status = 503, .body = R"({"status":"200"})"}, 4},
+        {{.status = 429}, 4},
+        {{.status = 400, .body = "Missing or invalid: EventID"}, 1},
+        {{.status = 200, .body = R"({"status":"409","message":"no stake in this round"})"}, 1},
+        {{.status = 200, .body = R"({"status":"200"})"}, 1},
+        {{.status = 200, .body = "<html>"}, 1},
+    };
+    int round = 0;
+    for (const auto& [response, sends] : cases) {
+        phone.http.answer("nextbit", response);
+        const size_t before = phone.http.sentTo("nextbit").size();
+        session->table.CallUpdateAmount2(1, "room7", "-", "Boot", "P", "1", QString::number(++round));
+        world.advance(7.5);
+        EXPECT_EQ(phone.http.sentTo("nextbit").size() - before, size_t(sends)) << response.body.toStdString();
+        phone.http.restore();
+        world.advance(30);
+        EXPECT_EQ(session->nextBets.waiting(), 0);
+    }
+}
+
+} // namespace
+} // namespace zorvik::test

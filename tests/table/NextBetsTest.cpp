@@ -1,0 +1,129 @@
+#include "platform/engine/Json.h"
+#include "tests/tablekit/TableFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace zorvik::test {
+namespace {
+
+using testing::ElementsAre;
+
+bool movesMoney(const NextBit& bet) {
+    return QStringList{"Boot", "Chaal", "Blind", "Winner"}.contains(bet.BidType) && bet.amount != "0";
+}
+
+class NextBets : public TableFixture {
+protected:
+    /// The stakes and wins for `userId` that `poster` has sent, whole; the backend refuses an event that
+    /// comes again with anything else changed.
+    static QStringList sent(const TableClient& poster, const QString& userId) {
+        QStringList events;
+        for (const HttpRequest& request : poster.http.sentTo("nextbit")) {
+            const NextBit bet = *json::read<NextBit>(request.body);
+            if (bet.mobile == userId && movesMoney(bet) && !events.contains(request.body))
+                events << request.body;
+        }
+        return events;
+    }
+    /// What a client remembers of a seat's stakes and wins.
+    static QStringList seen(const TableClient& viewer, const QString& userId) {
+        QStringList events;
+        for (const NextBit& bet : viewer.table->seats.withUserId(userId)->bets.seen())
+            events << json::write(bet);
+        return events;
+    }
+    /// The others pack, and `winner` stays in.
+    void letWin(TableClient& winner) {
+        for (int turns = 0; pot() > 0 && turns < 2 * chairCount; ++turns) {
+            press(&turnHolder() == &winner ? chaal : pack);
+            world.advance(2.5);
+        }
+    }
+};
+
+TEST_F(NextBets, EveryClientNamesEachStakeAndWinAsItsOwnerPostsIt) {
+    startHand(3);
+    press(chaal);
+    turnHolder().see();
+    press(plus);
+    press(chaal);
+    press(chaal);
+    TableClient& winner = turnHolder();
+    letWin(winner);
+    finishHand();
+
+    for (const TableClient& owner : clients) {
+        const QStringList posted = sent(owner, owner.id);
+        EXPECT_GE(posted.size(), 2) << owner.id.toStdString();
+        EXPECT_EQ(posted.filter("/Winner\"").size(), &owner == &winner ? 1 : 0);
+        for (const TableClient& viewer : clients)
+            EXPECT_EQ(seen(viewer, owner.id), posted)
+                << viewer.id.toStdString() << " of " << owner.id.toStdString();
+    }
+    expectAgreement();
+}
+
+TEST_F(NextBets, TheMasterPostsTheStakeAndTheWinOfAPlayerWhoCrashedUnderTheSameEvents) {
+    startHand(3);
+    TableClient& crashing = client(1);
+    crashing.http.fail("nextbit");
+    playUntilTurnOf(crashing);
+    press(chaal);
+    const double stakes = pot();
+    letWin(crashing);
+    ASSERT_EQ(pot(), 0);
+    EXPECT_THAT(posts(crashing.id), ElementsAre("Boot -1"));
+
+    crashing.dialer.cut();
+    world.advance(3);
+    EXPECT_THAT(posts(crashing.id), ElementsAre("Boot -1", "Blind -1", "Winner " + QString::number(stakes)));
+    EXPECT_EQ(wallet(crashing.id), 998 + stakes);
+    // Its own attempts wait behind the first that failed, and name the same events.
+    const QStringList attempted = sent(crashing, crashing.id);
+    EXPECT_EQ(sent(client(0), crashing.id).mid(0, attempted.size()), attempted);
+    EXPECT_GE(attempted.size(), 2);
+}
+
+/// With the wallet in the refusal, or without.
+class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Both, RefusedWin, testing::Bool());
+
+TEST_P(RefusedWin, LeavesEachCopyOfTheSeatWithTheBackendsWallet) {
+    startHand(2);
+    TableClient& winner = client(1);
+    winner.http.intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.body.contains("Winner"))
+            return std::nullopt;
+        const standin::Balances held = world.backend.balances(winner.id);
+        const QString wallet = QString(R"(,"data":{"Deposit_Cash":%1,"Wining_Cash":%2,"Bonus_Cash":%3,)"
+                                       R"("minimum_withdraw_amount":50,"mobile":"%4"})")
+                                   .arg(standin::inRupees(held.deposit))
+                                   .arg(standin::inRupees(held.winnings))
+                                   .arg(standin::inRupees(held.bonus))
+                                   .arg(winner.id);
+        const QString refusal = R"({"status":"409","message":"This round took no stake")";
+        return HttpResponse{.status = 200, .body = (refusal + (GetParam() ? wallet : "") + '}').toUtf8()};
+    };
+    letWin(winner);
+    finishHand();
+    EXPECT_LT(wallet(winner.id), 1000);
+    EXPECT_EQ(winner.session.values.TotalEarningAmount, wallet(winner.id));
+    expectAgreement();
+}
+
+TEST_F(NextBets, ASeatObjectThatGoesLeavesTheTurnHolderUnreported) {
+    startHand(2);
+    playUntilTurnOf(client(1));
+    TableClient& passerBy = join();
+    world.settle();
+    passerBy.leave();
+    world.settle();
+    EXPECT_TRUE(client(1).holdsTurn());
+    EXPECT_EQ(master().table->managerInfo.IsCurrentPlayerDestroyed, false);
+    for (const TableClient& each : clients)
+        EXPECT_FALSE(posts(each.id).contains("Destroy")) << each.id.toStdString();
+}
+
+} // namespace
+} // namespace zorvik::test
