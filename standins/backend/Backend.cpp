@@ -145,4 +145,19 @@ std::vector<Bet> Backend::bets(qint64 afterId) {
     return areas_->tables.bets(afterId);
 }
 
+std::vector<Backend::RoundBooks> Backend::rounds() {
+    std::map<QString, RoundBooks> books;
+    for (const Bet& bet : bets()) {
+        RoundBooks& round = books[bet.round];
+        round.id = bet.round;
+        round.room = bet.room;
+        if (bet.accepted)
+            (bet.amount < 0 ? round.taken : round.paid) += std::abs(bet.amount);
+    }
+    std::vector<RoundBooks> all;
+    for (auto& [id, round] : books)
+        all.push_back(round);
+    return all;
+}
+
 } // namespace zorvik::standin

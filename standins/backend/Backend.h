@@ -50,6 +50,17 @@ public:
     /// The betting events of known users, oldest first, refused stakes included.
     std::vector<Bet> bets(qint64 afterId = 0);
 
+    /// STUB for the simulator until the round books land: worked out from the betting events, with no house
+    /// and no returns.
+    struct RoundBooks {
+        QString id, room;
+        Paise taken = 0, paid = 0, owed = 0, returned = 0, house = 0;
+        QString winner, state;
+    };
+    std::vector<RoundBooks> rounds();
+    Paise houseTotal() { return 0; }
+    void returnStaleRounds() {}
+
 private:
     struct Areas;
     HttpResponse route(const HttpRequest& request);
