@@ -9,11 +9,32 @@
 #include "tests/support/MemoryHttp.h"
 #include "tests/support/World.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+
 namespace zorvik::test {
 
-/// One client's simulated platform in a `World`.
+/// What a client keeps on the phone between runs: its preferences, secrets and data folder.
+struct Disk {
+    /// Made when first asked for.
+    QString folder() {
+        if (!folder_)
+            folder_.emplace();
+        return folder_->path();
+    }
+
+    Preferences preferences;
+    Credentials credentials;
+
+private:
+    std::optional<QTemporaryDir> folder_;
+};
+
+/// One client's simulated platform in a `World`. A client started again on the same disk finds what the
+/// last one left there.
 struct Phone {
-    explicit Phone(World& world);
+    explicit Phone(World& world, std::shared_ptr<Disk> disk = std::make_shared<Disk>());
 
     /// Whether any line of the log contains `text`.
     bool logged(const QString& text) const { return logLines.join(u'\n').contains(text); }
@@ -27,8 +48,9 @@ struct Phone {
     Settings settings;
     MemoryHttp http;
     MemoryDialer dialer;
-    Preferences preferences;
-    Credentials credentials;
+    std::shared_ptr<Disk> disk;
+    Preferences& preferences;
+    Credentials& credentials;
     FakeAudio audio;
     FakeDevice device;
     Platform platform;
