@@ -40,10 +40,13 @@ void Gambler::kill(double downSeconds) {
         return;
     // The system closes its connections; whatever it was about to send or hear is lost.
     app_->dialer.cut();
+    const double chips = app_->session.save.GetCurrentChips();
     app_.reset();
-    life_.after(downSeconds, [this] {
+    life_.after(downSeconds, [this, chips] {
         app_ =
             std::make_unique<test::TableClient>(world_, test::Account{id, name_, {}}, disk_, verificationId_);
+        // The app does not read its saved chips back at a start: it begins with a new stack.
+        chipsGranted += app_->session.save.GetCurrentChips() - chips;
         start();
     });
 }

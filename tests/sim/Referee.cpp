@@ -111,15 +111,18 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
             return;
         bettor.beforeRaise = bettor.stake;
     } else if (seat == hand_.turn) {
-        const double doubled = capped(2 * bettor.stake, limits_.chalLimit);
-        const bool mayDouble =
-            bettor.doubling && (limits_.chalLimit == 0 || limits_.chalLimit >= 2 * bettor.stake);
+        // A raise on seeing that came after the chaal in the same frame was not known when the master priced it.
+        bool fits = false;
+        for (const double base : {bettor.stake, bettor.beforeRaise}) {
+            const double doubled = capped(2 * base, limits_.chalLimit);
+            const bool mayDouble = bettor.doubling && (limits_.chalLimit == 0 || limits_.chalLimit >= 2 * base);
+            fits = fits || paise(stake) == paise(base) || (mayDouble && paise(stake) == paise(doubled));
+        }
         // The master also raises its own seat and the computer players' on seeing.
         const bool controls = !chairs_[seat].isPerson || chairs_[seat].userId == master_;
         const bool onLooking = controls && bettor.seen && stake <= onSeeing + 0.005;
-        trace_.require(paise(stake) == paise(bettor.stake) || (mayDouble && paise(stake) == paise(doubled)) ||
-                           onLooking,
-                       QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
+        trace_.require(fits || onLooking, QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
+        bettor.priced = stake;
     }
     bettor.stake = std::max(bettor.stake, stake);
 }
@@ -255,9 +258,9 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     } else {
         trace_.require(seat == hand_.turn, "a stake is taken out of turn");
         trace_.require(!std::exchange(hand_.turnPaid, true), "a stake is taken twice in one turn");
-        trace_.require(
-            amount == paise(hand_.bettors[seat].stake),
-            QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(hand_.bettors[seat].stake));
+        const Bettor& bettor = hand_.bettors[seat];
+        const double due = bettor.priced >= 0 ? bettor.priced : bettor.stake;
+        trace_.require(amount == paise(due), QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
         trace_.require(limit == 0 || amount <= paise(std::max(limit, limits_.startBoot)),
                        QString("a stake of %1 above the chaal limit of %2").arg(rupees).arg(limit));
     }
@@ -284,6 +287,7 @@ void Referee::turnGiven(int seat, double stake) {
         Bettor& bettor = hand_.bettors[seat];
         bettor.stake = std::max(bettor.stake, stake);
         bettor.doubling = false;
+        bettor.priced = -1;
     }
     for (auto& [other, bettor] : hand_.bettors)
         bettor.beforeRaise = -1;

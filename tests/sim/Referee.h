@@ -72,6 +72,8 @@ private:
         double beforeRaise = -1;
         bool seen = false;
         bool raised = false;
+        /// What the master fixed for this turn's chaal, once it has.
+        double priced = -1;
         /// Asked to double this turn's chaal.
         bool doubling = false;
     };
