@@ -111,17 +111,20 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
             return;
         bettor.beforeRaise = bettor.stake;
     } else if (seat == hand_.turn) {
-        // A raise on seeing that came after the chaal in the same frame was not known when the master priced it.
+        // A raise on seeing that came after the chaal in the same frame was not known when the master priced
+        // it.
         bool fits = false;
         for (const double base : {bettor.stake, bettor.beforeRaise}) {
             const double doubled = capped(2 * base, limits_.chalLimit);
-            const bool mayDouble = bettor.doubling && (limits_.chalLimit == 0 || limits_.chalLimit >= 2 * base);
+            const bool mayDouble =
+                bettor.doubling && (limits_.chalLimit == 0 || limits_.chalLimit >= 2 * base);
             fits = fits || paise(stake) == paise(base) || (mayDouble && paise(stake) == paise(doubled));
         }
         // The master also raises its own seat and the computer players' on seeing.
         const bool controls = !chairs_[seat].isPerson || chairs_[seat].userId == master_;
         const bool onLooking = controls && bettor.seen && stake <= onSeeing + 0.005;
-        trace_.require(fits || onLooking, QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
+        trace_.require(fits || onLooking,
+                       QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
         bettor.priced = stake;
     }
     bettor.stake = std::max(bettor.stake, stake);
@@ -260,7 +263,8 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
         trace_.require(!std::exchange(hand_.turnPaid, true), "a stake is taken twice in one turn");
         const Bettor& bettor = hand_.bettors[seat];
         const double due = bettor.priced >= 0 ? bettor.priced : bettor.stake;
-        trace_.require(amount == paise(due), QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
+        trace_.require(amount == paise(due),
+                       QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
         trace_.require(limit == 0 || amount <= paise(std::max(limit, limits_.startBoot)),
                        QString("a stake of %1 above the chaal limit of %2").arg(rupees).arg(limit));
     }
@@ -289,8 +293,9 @@ void Referee::turnGiven(int seat, double stake) {
         bettor.doubling = false;
         bettor.priced = -1;
     }
-    for (auto& [other, bettor] : hand_.bettors)
-        bettor.beforeRaise = -1;
+    // Until a seat's next turn, the master may not have heard of its look.
+    if (const auto holder = hand_.bettors.find(seat); holder != hand_.bettors.end())
+        holder->second.beforeRaise = -1;
     if (hand_.turn == 0) {
         QList<CardData> dealt;
         for (const auto& [holder, cards] : hand_.cards) {
