@@ -87,7 +87,9 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     } else if (bettor == hand_.bettors.end()) {
         return;
     } else if (is<IncreaseBet>(call) && seat == hand_.turn) {
-        bettor->second.doubling = true;
+        // Doubling is on offer only while twice the stake stays within the limit.
+        const double limit = limits_.chalLimit;
+        bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
@@ -116,9 +118,7 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
         bool fits = false;
         for (const double base : {bettor.stake, bettor.beforeRaise}) {
             const double doubled = capped(2 * base, limits_.chalLimit);
-            const bool mayDouble =
-                bettor.doubling && (limits_.chalLimit == 0 || limits_.chalLimit >= 2 * base);
-            fits = fits || paise(stake) == paise(base) || (mayDouble && paise(stake) == paise(doubled));
+            fits = fits || paise(stake) == paise(base) || (bettor.doubling && paise(stake) == paise(doubled));
         }
         // The master also raises its own seat and the computer players' on seeing.
         const bool controls = !chairs_[seat].isPerson || chairs_[seat].userId == master_;
