@@ -200,7 +200,8 @@ void Episode::auditChips() {
             std::llround(player.chipsGranted * 100) + (choice.currentTable == eTable::Free ? gain : 0);
         const double saved = player.app() ? player.app()->session.save.GetCurrentChips() : 0;
         trace.require(
-            !player.app() || std::llround(saved * 100) == chips,
+            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down.
+            !player.app() || player.wasKilled || std::llround(saved * 100) == chips,
             QString("the saved chips of %1 are %2, not %3 paise").arg(player.id, f2(saved)).arg(chips));
     }
 }

@@ -38,6 +38,7 @@ void Gambler::setLinks(Links links) {
 void Gambler::kill(double downSeconds) {
     if (!app_)
         return;
+    wasKilled = true;
     // The system closes its connections; whatever it was about to send or hear is lost.
     app_->dialer.cut();
     const double chips = app_->session.save.GetCurrentChips();

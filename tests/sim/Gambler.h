@@ -40,6 +40,8 @@ public:
     double chipsGranted = 0;
     /// Its connection has never broken, and each of its requests has arrived.
     bool wasHeard = true;
+    /// Its app was killed at least once.
+    bool wasKilled = false;
     /// It leaves only when it holds up the table.
     bool stays = true;
 

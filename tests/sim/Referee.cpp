@@ -126,6 +126,9 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
         trace_.require(fits || onLooking,
                        QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
         bettor.priced = stake;
+        // Its look, which came first, does not undo this chaal.
+        if (bettor.beforeRaise >= 0)
+            bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
     }
     bettor.stake = std::max(bettor.stake, stake);
 }
