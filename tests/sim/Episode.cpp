@@ -14,6 +14,10 @@ constexpr int handsInEpisode = 16;
 constexpr double longestHandSeconds = 900;
 /// Longer than any delay of a message or request, and than the wait for a silent connection.
 constexpr double drainSeconds = 25;
+/// Past the day after which a round without a win goes back to its stakers.
+constexpr double dayAndMore = 86'400 + 3'600;
+/// The world is looked at this often, to catch the quiet moments between messages.
+constexpr int stepsPerSecond = 4;
 
 template <class T>
 T oneOf(Random& random, std::initializer_list<T> options) {
@@ -32,8 +36,9 @@ TableChoice chooseTable(Random& random) {
 
 } // namespace
 
-Episode::Episode(quint64 seed, bool faults)
-    : world(seed), choice(chooseTable(world.random)), faults_(faults) {
+Episode::Episode(quint64 seed, bool faults, DeckStats& deck)
+    : world(seed), choice(chooseTable(world.random)), referee(choice.currentTable, trace, deck),
+      faults_(faults) {
     world.links["/rooms"] = &tap_;
     for (int i = world.random.rangeInclusive(2, chairCount); i > 0; --i) {
         const double boots = oneOf(world.random, {12, 40, 2000});
@@ -48,34 +53,55 @@ void Episode::run() {
         std::optional<Mischief> mischief;
         if (faults_)
             mischief.emplace(world, players_, tap_, trace);
-        play(handsInEpisode, handsInEpisode * 120, false);
-        // Without any delay, the clients have to agree at every moment.
-        for (Gambler& player : players_)
-            player.dialer.delay = player.http.delay = [] { return 0.0; };
+        play(handsInEpisode, handsInEpisode * 120);
     }
     trace.note("calm");
     world.advance(drainSeconds);
     const int handsBefore = referee.hands;
-    play(2, 2 * longestHandSeconds, true);
+    play(2, 2 * longestHandSeconds);
     trace.require(referee.hands >= handsBefore + 2, "the table has come to a stop");
+    // The winner's post is on its way; the next hand begins only after a countdown.
+    world.advance(1);
     auditPosts();
-    auditWallets();
+    auditSeats();
+    for (Gambler& player : players_)
+        player.retire();
+    world.advance(drainSeconds);
+    auditChips();
+    // A day later, whatever is still staked in a round without a win has gone back.
+    for (Gambler& player : players_)
+        player.quit();
+    playedSeconds = world.scheduler.now();
+    world.advance(dayAndMore);
+    world.backend.returnStaleRounds();
+    auditWithdrawals();
+    auditBooks();
 }
 
-void Episode::play(int hands, double limitSeconds, bool mustAgree) {
+void Episode::play(int hands, double limitSeconds) {
     const int goal = referee.hands + hands;
-    for (int second = 0; second < limitSeconds && referee.hands < goal && trace.violations.isEmpty();
-         ++second) {
-        world.advance(1);
-        checkBalances();
-        if (mustAgree)
+    for (int step = 0;
+         step < limitSeconds * stepsPerSecond && referee.hands < goal && trace.violations.isEmpty(); ++step) {
+        world.advance(1.0 / stepsPerSecond);
+        if (step % stepsPerSecond == 0)
+            checkBalances();
+        if (isQuiet()) {
             checkAgreement();
+            checkAndarBahar();
+        }
     }
+}
+
+/// Nothing is under way between the clients and the services, so every client has heard all there is.
+bool Episode::isQuiet() const {
+    return std::ranges::all_of(players_, [](const Gambler& player) {
+        return !player.app() || (player.app()->http.inFlight() == 0 && player.app()->dialer.quiet());
+    });
 }
 
 void Episode::checkBalances() {
     for (const Gambler& player : players_) {
-        for (const Seat& seat : player.table ? player.table->seats.objects() : QList<Seat>())
+        for (const Seat& seat : player.table() ? player.table()->seats.objects() : QList<Seat>())
             trace.require(seat->playerData.Money >= 0 && seat->playerData.Chips >= 0,
                           "a balance is below zero");
     }
@@ -88,9 +114,35 @@ void Episode::checkAgreement() {
             continue;
         if (!first) {
             first = &player;
-        } else if (const QString difference = test::disagreement(*first->table, *player.table);
+        } else if (const QString difference = test::disagreement(*first->table(), *player.table());
                    !difference.isEmpty()) {
             trace.require(false, first->id + " and " + player.id + " disagree:\n" + difference);
+        }
+    }
+}
+
+/// Every copy of an Andar Bahar seat holds the money that the bets and results so far leave it.
+void Episode::checkAndarBahar() {
+    if (choice.currentTable != eTable::AndarBahar)
+        return;
+    for (const Gambler& player : players_) {
+        for (const Seat& seat : player.seat() ? player.table()->seats.players() : QList<Seat>()) {
+            const auto punter = referee.punters.find(seat->viewId);
+            if (punter == referee.punters.end())
+                continue;
+            const PlayerData& held = seat->playerData;
+            const Referee::Punter& due = punter->second;
+            trace.require(std::llround(held.Money * 100) == std::llround(due.money * 100) &&
+                              held.AndarBet == due.andar && held.BaharBet == due.bahar,
+                          QString("%1 holds %2 with bets %3/%4 for %5, where the round gives %6 with %7/%8")
+                              .arg(player.id)
+                              .arg(held.Money)
+                              .arg(held.AndarBet)
+                              .arg(held.BaharBet)
+                              .arg(held._DeviceID)
+                              .arg(due.money)
+                              .arg(due.andar)
+                              .arg(due.bahar));
         }
     }
 }
@@ -121,26 +173,140 @@ void Episode::auditPosts() {
     }
 }
 
-void Episode::auditWallets() {
+/// Each seat shows what its player holds: the ledger's wallet on a cash table, the saved chips on the others.
+void Episode::auditSeats() {
     const bool cash = isCashTable(choice.currentTable);
     for (const Gambler& player : players_) {
-        if (!player.wasHeard)
+        const Seat seat = player.seat();
+        if (!seat || choice.currentTable == eTable::AndarBahar)
             continue;
+        const double held = cash ? standin::inRupees(world.backend.balances(player.id).total())
+                                 : player.app()->session.save.GetCurrentChips();
+        trace.require(std::llround(seat->balance() * 100) == std::llround(held * 100),
+                      QString("the seat of %1 shows %2, where it holds %3")
+                          .arg(player.id)
+                          .arg(seat->balance())
+                          .arg(held));
+    }
+}
+
+/// The chips saved on each phone are what it was given and what the table moved.
+void Episode::auditChips() {
+    for (const Gambler& player : players_) {
         qint64 gain = 0;
         for (const Movement& movement : referee.movements)
             gain += movement.userId == player.id ? movement.amount : 0;
-        const auto expect = [&](const char* what, double rupees, qint64 paise) {
-            trace.require(
-                std::llround(rupees * 100) == paise,
-                QString("%1 of %2 is %3, not %4 paise").arg(what, player.id, f2(rupees)).arg(paise));
-        };
-        const qint64 wallet = player.funds + (cash ? gain : 0);
         const qint64 chips =
             std::llround(player.chipsGranted * 100) + (choice.currentTable == eTable::Free ? gain : 0);
-        expect("the ledger", standin::inRupees(world.backend.balances(player.id).total()), wallet);
-        expect("the saved chips", player.session.save.GetCurrentChips(), chips);
-        if (const Seat seat = player.seat())
-            expect("the seat's balance", seat->balance(), cash ? wallet : chips);
+        const double saved = player.app() ? player.app()->session.save.GetCurrentChips() : 0;
+        trace.require(
+            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down.
+            !player.app() || player.wasKilled || std::llround(saved * 100) == chips,
+            QString("the saved chips of %1 are %2, not %3 paise").arg(player.id, f2(saved)).arg(chips));
+    }
+}
+
+/// The backend paid each withdrawal that it confirmed once, and none that it did not.
+void Episode::auditWithdrawals() {
+    for (Gambler& player : players_) {
+        std::multiset<qint64> paid;
+        for (const standin::Ledger::Entry& entry : world.backend.ledger(player.id)) {
+            if (entry.kind == standin::Ledger::Kind::Withdrawal)
+                paid.insert(-entry.change.total());
+        }
+        std::multiset<qint64> unexplained = paid;
+        for (const qint64 amount : player.withdrawn)
+            trace.require(!unexplained.extract(amount).empty(),
+                          QString("a confirmed withdrawal of %1 paise to %2 is not in the ledger")
+                              .arg(amount)
+                              .arg(player.id));
+        for (const qint64 amount : player.mayHaveWithdrawn)
+            unexplained.extract(amount);
+        trace.require(
+            unexplained.empty(),
+            QString("%1 withdrawals of %2 were paid that it confirmed once (%3 confirmations sent again)")
+                .arg(unexplained.size())
+                .arg(player.id)
+                .arg(player.replays));
+        for (const qint64 amount : paid)
+            player.funds -= amount;
+    }
+}
+
+/// Every round's money balances, each player's stakes and win at the table are what the backend booked, and
+/// no money was made or lost: the wallets and the house hold what was put in.
+void Episode::auditBooks() {
+    using Kind = standin::Ledger::Kind;
+    std::map<QString, std::map<QString, qint64>> booked, moved; // by round, then user
+    std::set<QString> accounts;
+    for (const standin::Bet& bet : world.backend.bets()) {
+        accounts.insert(bet.mobile);
+        if (bet.accepted && bet.amount != 0)
+            booked[bet.round][bet.mobile] += bet.amount;
+    }
+    for (const Movement& movement : referee.movements)
+        moved[movement.roundId][movement.userId] += movement.amount;
+    for (auto* each : {&booked, &moved}) {
+        for (auto& [round, users] : *each)
+            std::erase_if(users, [](const auto& user) { return user.second == 0; });
+    }
+
+    std::set<QString> returned, balanced;
+    for (const auto& round : world.backend.rounds()) {
+        const bool balances = round.taken == round.paid + round.returned + round.house;
+        trace.require(balances,
+                      QString("round %1 took %2 paise and paid %3, returned %4 and gave the house %5")
+                          .arg(round.id)
+                          .arg(round.taken)
+                          .arg(round.paid)
+                          .arg(round.returned)
+                          .arg(round.house));
+        if (round.returned > 0)
+            returned.insert(round.id);
+        if (balances)
+            balanced.insert(round.id);
+    }
+
+    const bool cash = isCashTable(choice.currentTable);
+    std::set<QString> counted;
+    for (const Referee::Ended& hand : referee.ended) {
+        if (!cash) {
+            ledgerRounds += hand.paid;
+            continue;
+        }
+        // A pot that nobody was left to win or report goes back to those who staked it.
+        const bool wentBack = returned.contains(hand.roundId) && referee.lostPots.contains(hand.roundId);
+        const bool matches = wentBack || booked[hand.roundId] == moved[hand.roundId];
+        trace.require(matches,
+                      "the backend booked round " + hand.roundId + " otherwise than the table moved it");
+        ledgerRounds += matches && balanced.contains(hand.roundId) && counted.insert(hand.roundId).second;
+    }
+
+    qint64 made = world.backend.houseTotal();
+    for (const Gambler& player : players_)
+        accounts.insert(player.id);
+    for (const QString& account : accounts) {
+        made += world.backend.balances(account).total();
+        for (const standin::Ledger::Entry& entry : world.backend.ledger(account)) {
+            const bool fromOutside = entry.kind == Kind::Deposit || entry.kind == Kind::Bonus ||
+                                     entry.kind == Kind::Grant || entry.kind == Kind::Withdrawal;
+            made -= fromOutside ? entry.change.total() : 0;
+        }
+    }
+    trace.require(made == 0, QString("the backend made %1 paise out of nothing").arg(made));
+
+    for (const Gambler& player : players_) {
+        qint64 gain = 0;
+        for (const Movement& movement : referee.movements) {
+            const bool wentBack =
+                returned.contains(movement.roundId) && referee.lostPots.contains(movement.roundId);
+            gain += movement.userId == player.id && !(cash && wentBack) ? movement.amount : 0;
+        }
+        const qint64 wallet = world.backend.balances(player.id).total();
+        const qint64 expected = player.funds + (cash ? gain : 0);
+        trace.require(
+            wallet == expected,
+            QString("the ledger of %1 holds %2 paise, not %3").arg(player.id).arg(wallet).arg(expected));
     }
 }
 

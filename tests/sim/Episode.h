@@ -5,25 +5,34 @@
 
 namespace zorvik::sim {
 
-/// The life of one table in a world of its own: some hands, with faults if asked, then calm and the audit.
-/// The seed decides everything.
+/// The life of one table in a world of its own: some hands, with faults if asked, then calm, a quiet day
+/// and the audit. The seed decides everything.
 class Episode {
 public:
-    Episode(quint64 seed, bool faults);
+    Episode(quint64 seed, bool faults, DeckStats& deck);
 
     void run();
 
     test::World world;
     Trace trace{world.scheduler};
     const TableChoice choice;
-    Referee referee{choice.currentTable, trace};
+    Referee referee;
+    /// Hands whose money balanced over every player.
+    int ledgerRounds = 0;
+    /// Virtual time at the table, without the quiet day at the end.
+    double playedSeconds = 0;
 
 private:
-    void play(int hands, double limitSeconds, bool mustAgree);
+    void play(int hands, double limitSeconds);
+    bool isQuiet() const;
     void checkBalances();
     void checkAgreement();
+    void checkAndarBahar();
     void auditPosts();
-    void auditWallets();
+    void auditSeats();
+    void auditChips();
+    void auditWithdrawals();
+    void auditBooks();
 
     const bool faults_;
     WireTap tap_{world.rooms, referee};

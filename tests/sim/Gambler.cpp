@@ -3,33 +3,82 @@
 #include "table/protocol/Amounts.h"
 
 namespace zorvik::sim {
+namespace {
+
+/// Only winnings can be taken out, and no less than this.
+constexpr qint64 smallestWithdrawal = 10'00;
+
+} // namespace
 
 Gambler::Gambler(test::World& world, const test::Account& account, TableChoice choice)
-    : TableClient(world, account), funds(account.wallet.total()), world_(world), choice_(std::move(choice)),
-      whim_(world.random), daring_(whim_.Range(0.3, 0.9)), life_(world.scheduler) {
-    keepLog = http.recording = session.messages.debug = false;
-    chipsGranted = session.save.GetCurrentMoney();
-    session.save.SaveNewChips(chipsGranted);
+    : id(account.mobile), funds(account.wallet.total()), world_(world), choice_(std::move(choice)),
+      name_(account.userName), whim_(world.random), daring_(whim_.Range(0.3, 0.9)),
+      app_(std::make_unique<test::TableClient>(world, account)), disk_(app_->disk),
+      verificationId_(app_->session.values.mobileVerificationId), life_(world.scheduler) {
+    start();
+    chipsGranted = app_->session.save.GetCurrentMoney();
+    app_->session.save.SaveNewChips(chipsGranted);
     life_.start(live());
+}
+
+void Gambler::start() {
+    app_->keepLog = app_->http.recording = app_->session.messages.debug = false;
+    setLinks(links_);
+}
+
+void Gambler::setLinks(Links links) {
+    links_ = std::move(links);
+    if (!app_)
+        return;
+    app_->dialer.delay = links_.dialDelay;
+    app_->http.delay = links_.httpDelay;
+    app_->http.intercept = links_.intercept;
+}
+
+void Gambler::kill(double downSeconds) {
+    if (!app_)
+        return;
+    wasKilled = true;
+    // The system closes its connections; whatever it was about to send or hear is lost.
+    app_->dialer.cut();
+    const double chips = app_->session.save.GetCurrentChips();
+    app_.reset();
+    life_.after(downSeconds, [this, chips] {
+        app_ =
+            std::make_unique<test::TableClient>(world_, test::Account{id, name_, {}}, disk_, verificationId_);
+        // The app does not read its saved chips back at a start: it begins with a new stack.
+        chipsGranted += app_->session.save.GetCurrentChips() - chips;
+        start();
+    });
+}
+
+void Gambler::retire() {
+    retired_ = true;
+    if (table())
+        app_->leave();
 }
 
 Routine Gambler::live() {
     for (;;) {
         // Now and then it dozes through a whole turn, or wakes just as the ring runs out.
         co_await seconds(whim_.chance(0.004) ? whim_.Range(14.0, 28.0) : whim_.Range(0.05, 1.5));
-        if (table) {
+        if (retired_ || !app_)
+            continue;
+        if (table()) {
             act();
             continue;
         }
         // Long enough for its last posts to have arrived.
         co_await seconds(whim_.Range(5.0, 12.0));
-        if (table)
+        if (!app_ || table() || retired_)
             continue;
         topUp();
-        session.wallet.RefreshCoins();
+        if (whim_.chance(0.3))
+            withdraw();
+        app_->session.wallet.RefreshCoins();
         co_await seconds(whim_.Range(0.5, 2.0));
-        if (!table)
-            goToTable(choice_);
+        if (app_ && !table() && !retired_)
+            app_->goToTable(choice_);
     }
 }
 
@@ -39,10 +88,48 @@ void Gambler::topUp() {
         funds += std::llround(enough * 100);
         world_.backend.fund(id, {.deposit = std::llround(enough * 100)});
     }
-    if (const double chips = session.save.GetCurrentChips(); chips < enough) {
+    if (const double chips = app_->session.save.GetCurrentChips(); chips < enough) {
         chipsGranted += enough;
-        session.save.SaveNewChips(wholePaise(chips + enough));
+        app_->session.save.SaveNewChips(wholePaise(chips + enough));
     }
+}
+
+/// Asks for some of its winnings, confirms the question, and sometimes sends the confirmation again.
+void Gambler::withdraw() {
+    const qint64 winnings = world_.backend.balances(id).winnings;
+    if (winnings < smallestWithdrawal)
+        return;
+    const qint64 rupees = whim_.rangeInclusive(int(smallestWithdrawal / 100), int(winnings / 100));
+    WithdrawRefundDetails request{id, QString::number(rupees), "Test Bank", "123456789012", "TEST0001234",
+                                  id, "player@example.com",    name_,       "Bankaccount",  0};
+    app_->session.wallet.GameWithdrawDetailsAPICall(request, [this, request](const auto& reply) mutable {
+        if (reply.status != "201")
+            return;
+        request.Tran_Continue = 1;
+        confirm(request, whim_.chance(0.3) ? whim_.rangeInclusive(1, 2) : 0);
+    });
+}
+
+void Gambler::confirm(WithdrawRefundDetails request, int replaysLeft) {
+    const qint64 amount = request.amount.toLongLong() * 100;
+    app_->session.wallet.GameWithdrawDetailsAPICall(
+        request, [this, request, replaysLeft, amount](const auto& reply) {
+            if (reply.status.isEmpty())
+                mayHaveWithdrawn.push_back(amount);
+            else if (reply.status == "200")
+                withdrawn.push_back(amount);
+            if (replaysLeft > 0 && app_) {
+                ++replays;
+                // A replay must be refused: it does not count as a withdrawal of its own.
+                app_->session.wallet.GameWithdrawDetailsAPICall(
+                    request, [this, request, replaysLeft](const auto&) {
+                        if (replaysLeft > 1 && app_) {
+                            ++replays;
+                            app_->session.wallet.GameWithdrawDetailsAPICall(request, {});
+                        }
+                    });
+            }
+        });
 }
 
 bool Gambler::cannotPlayOn() const {
@@ -50,31 +137,32 @@ bool Gambler::cannotPlayOn() const {
     if (choice_.currentTable == eTable::AndarBahar)
         return own.Money + own.AndarBet + own.BaharBet == 0;
     return own.playerType == ePlayerType::PlayerOutOfLimit ||
-           (!table->managerInfo.isStartedGame && seat()->balance() <= table->tableInfo.startBoot);
+           (!table()->managerInfo.isStartedGame && seat()->balance() <= table()->tableInfo.startBoot);
 }
 
 void Gambler::act() {
     if (!seat())
         return;
     if (cannotPlayOn() || (!stays && whim_.chance(0.002)))
-        return leave();
+        return app_->leave();
     if (whim_.chance(0.08))
-        see();
+        app_->see();
+    LocalPlayer& bar = app_->controls();
     if (whim_.chance(0.01))
-        controls().chat.SendMessageEvent("Good luck; you need it");
+        bar.chat.SendMessageEvent("Good luck; you need it");
     // The button is on offer out of turn too, where it must do nothing.
     if (whim_.chance(0.02))
-        controls().ShowButton.click();
-    if (controls().PanelAcceptSideShow.active && whim_.chance(0.4))
-        (whim_.chance(0.6) ? controls().AcceptSide : controls().DeclineSide).click();
-    else if (controls().ChaalButton.interactable)
+        bar.ShowButton.click();
+    if (bar.PanelAcceptSideShow.active && whim_.chance(0.4))
+        (whim_.chance(0.6) ? bar.AcceptSide : bar.DeclineSide).click();
+    else if (bar.ChaalButton.interactable)
         playTurn();
-    else if (table->view.andarBahar.SkipButton.interactable)
+    else if (table()->view.andarBahar.SkipButton.interactable)
         bet();
 }
 
 void Gambler::playTurn() {
-    LocalPlayer& bar = controls();
+    LocalPlayer& bar = app_->controls();
     if (whim_.chance(0.3))
         bar.IncreaseBet.click();
     if (whim_.chance(0.05))
@@ -84,13 +172,13 @@ void Gambler::playTurn() {
     else if (bar.ShowButton.interactable && whim_.chance(0.7))
         bar.ShowButton.click();
     else if (whim_.chance(0.5))
-        see();
+        app_->see();
     else
         bar.PackButton.click();
 }
 
 void Gambler::bet() {
-    AndarBaharBoard& board = table->view.andarBahar;
+    AndarBaharBoard& board = table()->view.andarBahar;
     const std::array buttons{&board.MoreButton, &board.LessButton, &board.AndarButton, &board.BaharButton,
                              &board.SkipButton};
     buttons[whim_.Range(0, int(buttons.size()))]->click();

@@ -15,7 +15,8 @@ roomwire::Call callOf(int viewId, Values&&... values) {
 } // namespace
 
 Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace)
-    : random_(world.random), players_(players), tap_(tap), trace_(trace), tasks_(world.scheduler) {
+    : world_(world), random_(world.random), players_(players), tap_(tap), trace_(trace),
+      tasks_(world.scheduler) {
     for (Gambler& player : players_) {
         player.stays = false;
         slowDown(player);
@@ -26,30 +27,41 @@ Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& ta
 Mischief::~Mischief() {
     for (Gambler& player : players_) {
         player.stays = true;
-        player.http.intercept = {};
-        emit player.device.pausedChanged(false);
+        // Without any delay, the clients have to agree at every moment.
+        player.setLinks({.dialDelay = [] { return 0.0; }, .httpDelay = [] { return 0.0; }});
+        if (player.app())
+            emit player.app()->device.pausedChanged(false);
     }
 }
 
 void Mischief::slowDown(Gambler& player) {
     const double usual = random_.chance(0.5) ? 0.03 : 0.4;
-    player.dialer.delay = [this, usual] { return random_.Range(0.001, random_.chance(0.01) ? 2.0 : usual); };
-    player.http.delay = [this] { return random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3); };
-    if (!random_.chance(0.2))
-        return;
-    player.http.intercept = [this, &player](const HttpRequest& request) -> std::optional<HttpResponse> {
-        if (!random_.chance(0.05))
-            return std::nullopt;
+    Gambler::Links links{
+        .dialDelay = [this, usual] { return random_.Range(0.001, random_.chance(0.01) ? 2.0 : usual); },
+        .httpDelay = [this] { return random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3); }};
+    if (random_.chance(0.2))
+        links.intercept = [this, &player](const HttpRequest& request) { return misdeliver(player, request); };
+    player.setLinks(std::move(links));
+}
+
+/// A request is lost on its way, or it arrives and its answer is lost.
+std::optional<HttpResponse> Mischief::misdeliver(Gambler& player, const HttpRequest& request) {
+    if (!random_.chance(0.05))
+        return std::nullopt;
+    const bool isBet = request.address.contains("nextbit");
+    if (isBet && random_.chance(0.5)) {
+        trace_.note(player.id + " never hears the answer from " + request.address);
+        world_.handle(request);
+    } else {
         trace_.note(player.id + " fails to reach " + request.address);
-        player.wasHeard = player.wasHeard && !request.address.contains("nextbit");
-        return HttpResponse{.networkError = "Connection reset"};
-    };
+        player.wasHeard = player.wasHeard && !isBet;
+    }
+    return HttpResponse{.networkError = "Connection reset"};
 }
 
 /// The master, half of the time.
 Gambler& Mischief::pickVictim() {
-    const auto master =
-        std::ranges::find_if(players_, [](const Gambler& each) { return each.rooms.isMaster(); });
+    const auto master = std::ranges::find_if(players_, &Gambler::isMaster);
     const bool takesMaster = random_.chance(0.5) && master != players_.end();
     return takesMaster ? *master : players_[random_.Range(0, int(players_.size()))];
 }
@@ -60,17 +72,21 @@ Routine Mischief::strike(double meanSeconds) {
         co_await seconds(random_.Range(0.0, random_.chance(0.25) ? 0.3 : 2 * meanSeconds));
         Gambler& victim = pickVictim();
         const int fault = random_.Range(0, 100);
-        if (!victim.table)
+        if (!victim.table())
             continue;
-        if (fault < 40) {
+        if (fault < 38) {
             pause(victim);
-        } else if (fault < 50) {
-            victim.leave();
-        } else if (fault < 60) {
-            const bool unnoticed = fault < 54;
+        } else if (fault < 46) {
+            victim.app()->leave();
+        } else if (fault < 56) {
+            const bool unnoticed = fault < 50;
             trace_.note(victim.id + (unnoticed ? " is cut off unawares" : " loses its connection"));
             victim.wasHeard = false;
-            unnoticed ? victim.dialer.silence() : victim.dialer.cut();
+            unnoticed ? victim.app()->dialer.silence() : victim.app()->dialer.cut();
+        } else if (fault < 62) {
+            trace_.note(victim.id + " is killed");
+            victim.wasHeard = false;
+            victim.kill(random_.Range(0.5, 15.0));
         } else {
             cheat(players_.back());
         }
@@ -78,8 +94,11 @@ Routine Mischief::strike(double meanSeconds) {
 }
 
 void Mischief::pause(Gambler& player) {
-    emit player.device.pausedChanged(true);
-    tasks_.after(random_.Range(0.0, 6.0), [&player] { emit player.device.pausedChanged(false); });
+    emit player.app()->device.pausedChanged(true);
+    tasks_.after(random_.Range(0.0, 6.0), [&player, app = player.app()] {
+        if (player.app() == app)
+            emit app->device.pausedChanged(false);
+    });
 }
 
 void Mischief::cheat(Gambler& player) {
@@ -87,13 +106,13 @@ void Mischief::cheat(Gambler& player) {
     if (!own)
         return;
     if (player.holdsTurn()) {
-        player.controls().ChaalButton.click();
+        player.app()->controls().ChaalButton.click();
         own->send<rpc::ChaalPlayer>();
         own->send<rpc::PackPlayer>();
         own->OnPlayerSeenCard();
         return;
     }
-    for (const Seat& seat : player.table->seats.players())
+    for (const Seat& seat : player.table()->seats.players())
         tap_.forge(player.id, forgeryOn(seat->viewId, player));
 }
 
@@ -102,7 +121,7 @@ roomwire::Request Mischief::forgeryOn(int viewId, const Gambler& forger) {
     using namespace rpc;
     const Seat own = forger.seat();
     const PlayerData& record = own->playerData;
-    ManagerInfo state = forger.table->managerInfo;
+    ManagerInfo state = forger.table()->managerInfo;
     state.totalPot += 1000;
     std::vector<roomwire::Request> forgeries{
         callOf<WinHand>(viewId, 500.0),

@@ -5,8 +5,8 @@
 
 namespace zorvik::sim {
 
-/// Everything that goes wrong around a table: delays, failed requests, drops, pauses and a cheat.
-/// The faults last as long as this object.
+/// Everything that goes wrong around a table: delays, lost requests and answers, drops, kills, pauses and a
+/// cheat. The faults last as long as this object.
 class Mischief {
 public:
     Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace);
@@ -15,11 +15,13 @@ public:
 private:
     Routine strike(double meanSeconds);
     void slowDown(Gambler& player);
+    std::optional<HttpResponse> misdeliver(Gambler& player, const HttpRequest& request);
     Gambler& pickVictim();
     void pause(Gambler& player);
     void cheat(Gambler& player);
     roomwire::Request forgeryOn(int viewId, const Gambler& forger);
 
+    test::World& world_;
     Random& random_;
     std::deque<Gambler>& players_;
     WireTap& tap_;

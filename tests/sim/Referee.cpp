@@ -1,5 +1,8 @@
 #include "tests/sim/Referee.h"
 
+#include "table/protocol/Amounts.h"
+#include "tests/sim/Ranking.h"
+
 #include <cmath>
 
 namespace zorvik::sim {
@@ -71,6 +74,89 @@ void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& c
         return;
     if (is<PackPlayer, PackBot>(call))
         hand_.mayBeOut.insert(call.viewId);
+    fromController(isMaster, call);
+}
+
+/// What a seat's owner (the master for a computer player) says about its own stake and money.
+void Referee::fromController(bool isMaster, const RoomCall& call) {
+    using namespace rpc;
+    const int seat = call.viewId;
+    const auto bettor = hand_.bettors.find(seat);
+    if (const auto record = read<OnlySetPLayerDataInManager>(call)) {
+        punters[seat].money = std::get<0>(*record).Money;
+    } else if (bettor == hand_.bettors.end()) {
+        return;
+    } else if (is<IncreaseBet>(call) && seat == hand_.turn) {
+        // Doubling is on offer only while twice the stake stays within the limit.
+        const double limit = limits_.chalLimit;
+        bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
+    } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
+        bettor->second.doubling = false;
+    } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
+        bettor->second.seen = kind_ != eTable::PotBlind;
+    } else if (const auto raised = read<UpdateBootAmount>(call); raised && !isMaster) {
+        stakeRaised(seat, std::get<0>(*raised), false);
+    }
+}
+
+/// A player raises its own stake once, on seeing its cards, and never above the seen stake or the limit; the
+/// master raises it only for a chaal that was asked to double.
+void Referee::stakeRaised(int seat, double stake, bool byMaster) {
+    Bettor& bettor = hand_.bettors[seat];
+    double highestSeen = 0;
+    for (const auto& [other, each] : hand_.bettors)
+        highestSeen = each.seen ? std::max(highestSeen, each.stake) : highestSeen;
+    const double onSeeing = capped(std::max(2 * bettor.stake, highestSeen), limits_.chalLimit);
+    if (!byMaster) {
+        // The copies ignore a raise that breaks these rules, so it changes nothing.
+        if (!bettor.seen || std::exchange(bettor.raised, true) || stake > onSeeing + 0.005)
+            return;
+        bettor.beforeRaise = bettor.stake;
+    } else if (seat == hand_.turn) {
+        // A raise on seeing that came after the chaal in the same frame was not known when the master priced
+        // it.
+        bool fits = false;
+        for (const double base : {bettor.stake, bettor.beforeRaise}) {
+            const double doubled = capped(2 * base, limits_.chalLimit);
+            fits = fits || paise(stake) == paise(base) || (bettor.doubling && paise(stake) == paise(doubled));
+        }
+        // The master also raises its own seat and the computer players' on seeing.
+        const bool controls = !chairs_[seat].isPerson || chairs_[seat].userId == master_;
+        const bool onLooking = controls && bettor.seen && stake <= onSeeing + 0.005;
+        trace_.require(fits || onLooking,
+                       QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
+        bettor.priced = stake;
+        // Its look, which came first, does not undo this chaal.
+        if (bettor.beforeRaise >= 0)
+            bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
+    }
+    bettor.stake = std::max(bettor.stake, stake);
+}
+
+/// Seen players pay double the blind stake, blind players half the seen stake, up to the chaal limit; a
+/// stake never falls below the boot or the seat's own last stake.
+double Referee::stakeForTurn(int seat, bool countGone, bool beforeRaise) const {
+    double highestBlind = 0, highestSeen = 0;
+    for (const auto& [other, each] : hand_.bettors) {
+        if (!countGone && chairs_.at(other).gone)
+            continue;
+        // As the seat was before its last look at its cards.
+        const bool unlooked = beforeRaise && each.beforeRaise >= 0;
+        const double stake = unlooked ? each.beforeRaise : each.stake;
+        double& highest = each.seen && !unlooked ? highestSeen : highestBlind;
+        highest = std::max(highest, stake);
+    }
+    const Bettor& holder = hand_.bettors.at(seat);
+    const bool unlooked = beforeRaise && holder.beforeRaise >= 0;
+    const double own = unlooked ? holder.beforeRaise : holder.stake;
+    double going = holder.seen && !unlooked
+                       ? (highestBlind >= highestSeen && highestBlind > 0 ? 2 * highestBlind : highestSeen)
+                       : (highestSeen > highestBlind ? highestSeen / 2 : highestBlind);
+    if (going > 0 && limits_.chalLimit > 0 && going >= limits_.chalLimit)
+        going = limits_.chalLimit;
+    if (going > 0 && going >= own)
+        return going;
+    return std::max(limits_.startBoot, own);
 }
 
 void Referee::fromMaster(const RoomCall& call) {
@@ -81,24 +167,35 @@ void Referee::fromMaster(const RoomCall& call) {
         hand_.idleBroadcasts = 0;
     if (const auto state = read<SyncRoom>(call)) {
         stateSent(std::get<0>(*state));
+    } else if (const auto limits = read<InitTableData>(call)) {
+        limits_ = std::get<0>(*limits);
     } else if (const auto seated = chairs_[seat].name.isEmpty() ? read<InitUI>(call) : std::nullopt) {
         const auto& [name, player] = *seated;
         chairs_[seat] = {player._DeviceID, name, !player.IsBot, chairs_[seat].gone};
+        punters[seat] = {player.Money, player.AndarBet, player.BaharBet};
     } else if (is<ClearFromGame>(call)) {
         chairs_[seat].gone = true;
     } else if (is<SetInGame>(call)) {
         trace_.require(hand_.pot == 0, "a new hand begins while the pot is unpaid");
+        if (kind_ == eTable::AndarBahar && !hand_.andarBaharCards.isEmpty())
+            requireFreshDeal();
         hand_ = {};
+        // The bets of a round that never ended go back.
+        Punter& punter = punters[seat];
+        punter.money =
+            wholePaise(punter.money + std::exchange(punter.andar, 0) + std::exchange(punter.bahar, 0));
+    } else if (const auto raised = read<UpdateBootAmount>(call)) {
+        stakeRaised(seat, std::get<0>(*raised), true);
     } else if (kind_ == eTable::AndarBahar) {
         followAndarBahar(call);
     } else if (const auto paid = read<GiveMoney>(call)) {
-        stake(seat, paise(std::get<0>(*paid)), std::get<3>(*paid) == "Boot");
+        stake(seat, paise(std::get<0>(*paid)), std::get<3>(*paid));
     } else if (const auto dealt = read<SetNewCards>(call)) {
         const auto& [card, index] = *dealt;
         hand_.cards[seat].resize(index);
         hand_.cards[seat].append(card);
-    } else if (is<StartStep>(call)) {
-        turnGiven(seat);
+    } else if (const auto turn = read<StartStep>(call)) {
+        turnGiven(seat, std::get<0>(*turn));
     } else if (is<ShowCardsOpponet>(call)) {
         hand_.comparing = {hand_.comparing.value(1), seat};
     } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat)) {
@@ -112,7 +209,10 @@ void Referee::fromMaster(const RoomCall& call) {
 
 void Referee::followAndarBahar(const RoomCall& call) {
     QList<CardData>& cards = hand_.andarBaharCards;
-    if (const auto joker = rpc::read<rpc::DealJoker>(call); joker && cards.isEmpty()) {
+    if (const auto bet = rpc::read<rpc::GiveMoney>(call)) {
+        const auto& [amount, side, sideTotal, reason] = *bet;
+        andarBaharBet(call.viewId, amount, side, sideTotal);
+    } else if (const auto joker = rpc::read<rpc::DealJoker>(call); joker && cards.isEmpty()) {
         cards.append(std::get<0>(*joker));
     } else if (const auto dealt = rpc::read<rpc::DealAndarBahar>(call)) {
         const auto& [andar, bahar] = *dealt;
@@ -127,26 +227,78 @@ void Referee::followAndarBahar(const RoomCall& call) {
         trace_.require(std::get<0>(*end) == hand_.matchedSide, "the side without the match wins");
         trace_.require(!hand_.players.contains(call.viewId), "a seat is paid twice");
         requireDistinct(cards);
-        hands += hand_.players.isEmpty();
+        Punter& punter = punters[call.viewId];
+        const int side = std::get<0>(*end);
+        const double won = side > 0 ? punter.andar : side < 0 ? punter.bahar : 0;
+        // No result gives every bet back.
+        const double back = side == 0 ? punter.andar + punter.bahar : 2 * won;
+        punter = {wholePaise(punter.money + back), 0, 0};
+        if (hand_.players.isEmpty()) {
+            ++hands;
+            ended.push_back({roundId_, true});
+        }
         hand_.players.insert(call.viewId);
     }
 }
 
-void Referee::stake(int seat, qint64 amount, bool isBoot) {
+void Referee::andarBaharBet(int seat, double amount, int side, int sideTotal) {
+    Punter& punter = punters[seat];
+    if (punter.money - amount >= 0)
+        punter.money = wholePaise(punter.money - amount);
+    if (side != 0)
+        (side > 0 ? punter.andar : punter.bahar) = sideTotal + amount;
+}
+
+void Referee::stake(int seat, qint64 amount, const QString& reason) {
+    const bool isBoot = reason == "Boot";
+    const double rupees = double(amount) / 100;
+    const double limit = limits_.chalLimit;
+    trace_.require(!hand_.atPotLimit, "a stake is taken after the pot reached its limit");
     if (isBoot) {
         trace_.require(!hand_.players.contains(seat), "a boot is taken twice");
+        trace_.require(
+            amount == paise(limits_.startBoot),
+            QString("a boot of %1 at a table whose boot is %2").arg(rupees).arg(limits_.startBoot));
         hand_.players.insert(seat);
+        hand_.bettors[seat].stake = rupees;
     } else {
         trace_.require(seat == hand_.turn, "a stake is taken out of turn");
         trace_.require(!std::exchange(hand_.turnPaid, true), "a stake is taken twice in one turn");
+        const Bettor& bettor = hand_.bettors[seat];
+        const double due = bettor.priced >= 0 ? bettor.priced : bettor.stake;
+        trace_.require(amount == paise(due),
+                       QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
+        trace_.require(limit == 0 || amount <= paise(std::max(limit, limits_.startBoot)),
+                       QString("a stake of %1 above the chaal limit of %2").arg(rupees).arg(limit));
     }
     hand_.pot += amount;
+    // Only a chaal calls for the showdown; the stake of a show or side show does not.
+    hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
     movements.push_back({chairs_[seat].userId, roundId_, -amount});
 }
 
-void Referee::turnGiven(int seat) {
+void Referee::turnGiven(int seat, double stake) {
     trace_.require(hand_.players.contains(seat) && !hand_.packedByMaster.contains(seat),
                    "a seat that is not in the hand gets the turn");
+    trace_.require(!hand_.atPotLimit, "a turn is given after the pot reached its limit");
+    if (hand_.bettors.contains(seat)) {
+        bool fits = false;
+        for (const bool countGone : {false, true}) {
+            for (const bool beforeRaise : {false, true})
+                fits =
+                    fits || std::llabs(paise(stakeForTurn(seat, countGone, beforeRaise)) - paise(stake)) <= 1;
+        }
+        trace_.require(fits, QString("a turn at a stake of %1 where the rules give %2")
+                                 .arg(stake)
+                                 .arg(stakeForTurn(seat, false, false)));
+        Bettor& bettor = hand_.bettors[seat];
+        bettor.stake = std::max(bettor.stake, stake);
+        bettor.doubling = false;
+        bettor.priced = -1;
+    }
+    // Until a seat's next turn, the master may not have heard of its look.
+    if (const auto holder = hand_.bettors.find(seat); holder != hand_.bettors.end())
+        holder->second.beforeRaise = -1;
     if (hand_.turn == 0) {
         QList<CardData> dealt;
         for (const auto& [holder, cards] : hand_.cards) {
@@ -155,6 +307,7 @@ void Referee::turnGiven(int seat) {
                 dealt += cards;
         }
         requireDistinct(dealt);
+        requireFreshDeal();
     } else {
         trace_.require(hand_.turnPaid || isOut(hand_.turn), "a turn passes without a move");
         const QString& from = chairs_[hand_.turn].name;
@@ -191,6 +344,7 @@ void Referee::won(int seat, qint64 pot) {
     }
     movements.push_back({chairs_[seat].userId, roundId_, pot});
     settledRounds_.insert(roundId_);
+    ended.push_back({roundId_, true});
     hand_ = {};
     ++hands;
 }
@@ -203,6 +357,7 @@ void Referee::stateSent(const ManagerInfo& state) {
         trace_.require(allOut || !anyPersonSeated(), "a hand is given up that could be finished");
         trace_.note("the pot is lost");
         lostPots[roundId_] = {hand_.pot, master_};
+        ended.push_back({roundId_, false});
         hand_ = {};
         ++hands;
     }
@@ -225,6 +380,29 @@ void Referee::roomClosed() {
     hand_ = {};
 }
 
+/// The deal of a hand is never that of the last one, and over a run every chair gets every card about as
+/// often.
+void Referee::requireFreshDeal() {
+    QString deal;
+    const auto add = [&deal](const CardData& card) {
+        deal += QString(" %1%2").arg(int(card.originalSuitCard)).arg(card.originalRankCard);
+    };
+    if (kind_ == eTable::AndarBahar) {
+        std::ranges::for_each(hand_.andarBaharCards, add);
+    } else {
+        for (const auto& [holder, cards] : hand_.cards) {
+            if (cards.size() != cardsInHand)
+                continue;
+            deal += " " + chairs_[holder].name;
+            std::ranges::for_each(cards, add);
+            deck_.dealt(chairs_[holder].name, cards);
+        }
+    }
+    trace_.require(deal.isEmpty() || deal != lastDeal_,
+                   "a hand is dealt the very cards of the last one:" + deal);
+    lastDeal_ = deal;
+}
+
 void Referee::requireDistinct(QList<CardData> cards) {
     while (!cards.isEmpty()) {
         const CardData card = cards.takeLast();
@@ -238,8 +416,7 @@ bool Referee::isOut(int seat) const {
 }
 
 bool Referee::beats(int seat, int other) const {
-    using namespace CardCombination;
-    return CompareCards(sorted(hand_.cards.at(seat)), sorted(hand_.cards.at(other)));
+    return sim::beats(hand_.cards.at(seat), hand_.cards.at(other));
 }
 
 bool Referee::anyPersonSeated() const {

@@ -3,6 +3,8 @@
 #include "platform/rooms/RoomWire.h"
 #include "session/eTable.h"
 #include "table/protocol/Procedures.h"
+#include "table/protocol/TableInfo.h"
+#include "tests/sim/DeckStats.h"
 #include "tests/sim/Trace.h"
 
 #include <QSet>
@@ -23,7 +25,7 @@ struct Movement {
 /// and none of the clients' state.
 class Referee {
 public:
-    Referee(eTable kind, Trace& trace) : kind_(kind), trace_(trace) {}
+    Referee(eTable kind, Trace& trace, DeckStats& deck) : kind_(kind), trace_(trace), deck_(deck) {}
 
     void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame);
     /// `crashed`: its connection ended without a goodbye.
@@ -40,6 +42,21 @@ public:
         QString master;
     };
     std::map<QString, LostPot> lostPots;
+    /// The round of each hand that ended, and whether a seat was paid in it.
+    struct Ended {
+        QString roundId;
+        bool paid;
+    };
+    std::vector<Ended> ended;
+
+    /// An Andar Bahar seat as the rules move its money: bets out, twice the winning side's bet back.
+    struct Punter {
+        double money = 0;
+        double andar = 0;
+        double bahar = 0;
+    };
+    /// By view id.
+    std::map<int, Punter> punters;
 
 private:
     struct Chair {
@@ -48,8 +65,22 @@ private:
         bool isPerson = false;
         bool gone = false;
     };
+    /// A seat's stake as the rules set it.
+    struct Bettor {
+        double stake = 0;
+        /// Before the owner's last raise on seeing, which the master may not have heard when it gave a turn.
+        double beforeRaise = -1;
+        bool seen = false;
+        bool raised = false;
+        /// What the master fixed for this turn's chaal, once it has.
+        double priced = -1;
+        /// Asked to double this turn's chaal.
+        bool doubling = false;
+    };
     struct RunningHand {
         qint64 pot = 0;
+        std::map<int, Bettor> bettors;
+        bool atPotLimit = false;
         QSet<int> players;
         /// Asked to pack or was packed; a forged request puts a seat here without packing it.
         QSet<int> mayBeOut;
@@ -66,10 +97,15 @@ private:
     };
 
     void fromAnyone(const QString& sender, bool isMaster, const RoomCall& call);
+    void fromController(bool isMaster, const RoomCall& call);
+    void stakeRaised(int seat, double stake, bool byMaster);
+    double stakeForTurn(int seat, bool countGone, bool beforeRaise) const;
+    void requireFreshDeal();
+    void andarBaharBet(int seat, double amount, int side, int sideTotal);
     void fromMaster(const RoomCall& call);
     void followAndarBahar(const RoomCall& call);
-    void stake(int seat, qint64 amount, bool isBoot);
-    void turnGiven(int seat);
+    void stake(int seat, qint64 amount, const QString& reason);
+    void turnGiven(int seat, double stake);
     void packedByMaster(int seat);
     void won(int seat, qint64 pot);
     void stateSent(const ManagerInfo& state);
@@ -80,6 +116,10 @@ private:
 
     const eTable kind_;
     Trace& trace_;
+    DeckStats& deck_;
+    TableInfo limits_;
+    /// The cards of the last hand, to tell a deck that is not shuffled anew.
+    QString lastDeal_;
     std::map<int, Chair> chairs_;
     RunningHand hand_;
     QString roundId_;

@@ -27,37 +27,52 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({{"seed", "Decides everything that happens.", "N", "1"},
-                       {"hands", "Play at least this many hands.", "N", "100"},
-                       {"faults", "Add delays, failed requests, departures, drops, pauses and a cheat."}});
+    parser.addOptions(
+        {{"seed", "Decides everything that happens.", "N", "1"},
+         {"hands", "Play at least this many hands.", "N", "100"},
+         {"faults", "Add delays, lost requests and answers, departures, drops, kills, pauses and a cheat."},
+         {"go-on", "Play on after a violation, to count them all."}});
     parser.process(application);
     bool seedIsValid = false;
     quint64 seed = parser.value("seed").toULongLong(&seedIsValid);
     const int wanted = parser.value("hands").toInt();
     const bool faults = parser.isSet("faults");
+    const bool goOn = parser.isSet("go-on");
     if (!seedIsValid || wanted < 1)
         parser.showHelp(2);
 
     QTextStream out(stdout);
     QElapsedTimer wall;
     wall.start();
-    int hands = 0, masterChanges = 0, violations = 0;
+    int hands = 0, masterChanges = 0, violations = 0, ledgerRounds = 0;
     double simulated = 0;
+    // Counted over the whole run: one table sees too few hands to tell a fair deck.
+    sim::DeckStats deck;
+    const quint64 firstSeed = seed;
     // Each table has a seed of its own, so a failure replays without the tables before it.
-    for (; hands < wanted && violations == 0; seed = SeededRandom(seed).bits()) {
-        sim::Episode episode(seed, faults);
+    for (; hands < wanted && (violations == 0 || goOn); seed = SeededRandom(seed).bits()) {
+        sim::Episode episode(seed, faults, deck);
         episode.run();
         hands += episode.referee.hands;
         masterChanges += episode.referee.masterChanges;
-        simulated += episode.world.scheduler.now();
-        violations = int(episode.trace.violations.size());
-        if (violations > 0)
+        ledgerRounds += episode.ledgerRounds;
+        simulated += episode.playedSeconds;
+        if (!episode.trace.violations.isEmpty()) {
+            ++violations;
             report(out, episode, seed, faults);
+        }
     }
-    out << QString(R"({"hands":%1,"violations":%2,"master_changes":%3,"simulated_s":%4,"wall_s":%5})")
+    for (const QString& unfair : deck.unfair()) {
+        ++violations;
+        out << "violation: " << unfair << "\nreplay: zorvik-sim --seed " << firstSeed << " --hands " << wanted
+            << (faults ? " --faults" : "") << Qt::endl;
+    }
+    out << QString(R"({"hands":%1,"violations":%2,"master_changes":%3,"ledger_rounds":%4,"simulated_s":%5,)"
+                   R"("wall_s":%6})")
                .arg(hands)
                .arg(violations)
                .arg(masterChanges)
+               .arg(ledgerRounds)
                .arg(simulated, 0, 'f', 0)
                .arg(double(wall.elapsed()) / 1000, 0, 'f', 2)
         << Qt::endl;

@@ -12,13 +12,17 @@ namespace zorvik::test {
 /// A phone that records what it is asked to do. Tests emit its signals and set the answers of its pickers.
 class FakeDevice final : public Device {
 public:
-    explicit FakeDevice(Scheduler& scheduler) : tasks_(scheduler) {}
+    /// Without a folder of its own, a temporary one is made when first asked for.
+    explicit FakeDevice(Scheduler& scheduler, std::function<QString()> folder = {})
+        : tasks_(scheduler), folder_(std::move(folder)) {}
 
     QString deviceId() const override { return "test-device"; }
     QString persistentDataPath() const override {
-        if (!folder_)
-            folder_.emplace();
-        return folder_->path();
+        if (!folder_) {
+            temporary_.emplace();
+            folder_ = [this] { return temporary_->path(); };
+        }
+        return folder_();
     }
     bool networkReachable() const override { return reachable; }
 
@@ -96,7 +100,8 @@ public:
 private:
     Component tasks_;
     Orientation orientation_ = Orientation::Portrait;
-    mutable std::optional<QTemporaryDir> folder_;
+    mutable std::function<QString()> folder_;
+    mutable std::optional<QTemporaryDir> temporary_;
 };
 
 class FakeAudio final : public Audio {

@@ -119,6 +119,13 @@ void MemoryDialer::inject(const QString& path, const QByteArray& message, Side t
             sender->send(message);
 }
 
+bool MemoryDialer::quiet() {
+    return std::ranges::all_of(openWires(), [](const auto& wire) {
+        return wire->carrying ? wire->backlog[ClientSide] == 0 && wire->backlog[ServiceSide] == 0
+                              : wire->ends[ClientSide] == nullptr && wire->ends[ServiceSide] == nullptr;
+    });
+}
+
 std::vector<std::shared_ptr<MemoryDialer::Wire>> MemoryDialer::openWires() {
     std::erase_if(wires_, [](const auto& wire) { return wire.expired(); });
     return {wires_.begin(), wires_.end()};

@@ -25,6 +25,9 @@ public:
     /// Sends raw bytes over the open links to `path`, as a hostile client or service would.
     void inject(const QString& path, const QByteArray& message, Side to = ServiceSide);
 
+    /// No message is under way on any link; a link gone dead is never quiet.
+    bool quiet();
+
     /// While false, dialling fails.
     bool reachable = true;
     /// Seconds for each message; asked anew for each.

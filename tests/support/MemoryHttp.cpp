@@ -7,8 +7,10 @@ namespace zorvik::test {
 void MemoryHttp::send(HttpRequest request, Callback done) {
     if (recording)
         sent.push_back(request);
+    ++inFlight_;
     tasks_.after(delay(), [this, request = std::move(request), done = std::move(done)] {
-        tasks_.after(delay(), [response = respond(request), progress = request.onProgress, done] {
+        tasks_.after(delay(), [this, response = respond(request), progress = request.onProgress, done] {
+            --inFlight_;
             if (const qint64 size = response.body.size(); progress && size > 0) {
                 progress(size / 2, size);
                 progress(size, size);

@@ -19,6 +19,9 @@ public:
     void fail(const QString& part) { answer(part, HttpResponse{.networkError = "Connection refused"}); }
     void restore() { canned_.clear(); }
 
+    /// Requests sent and not yet answered.
+    int inFlight() const { return inFlight_; }
+
     /// The requests so far whose address contains `part`.
     std::vector<HttpRequest> sentTo(const QString& part) const;
 
@@ -35,6 +38,7 @@ private:
     Component tasks_;
     standin::HttpService& service_;
     std::map<QString, HttpResponse> canned_;
+    int inFlight_ = 0;
 };
 
 } // namespace zorvik::test

@@ -10,11 +10,33 @@
 #include "tests/support/MemoryHttp.h"
 #include "tests/support/World.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+
 namespace zorvik::test {
 
-/// One client's simulated platform in a `World`.
+/// What a client keeps on the phone between runs: its preferences, secrets and data folder.
+struct Disk {
+    /// Made when first asked for.
+    QString folder() {
+        if (!folder_)
+            folder_.emplace();
+        return folder_->path();
+    }
+
+    Preferences preferences;
+    JournalFolder journals;
+    Credentials credentials;
+
+private:
+    std::optional<QTemporaryDir> folder_;
+};
+
+/// One client's simulated platform in a `World`. A client started again on the same disk finds what the
+/// last one left there.
 struct Phone {
-    explicit Phone(World& world);
+    explicit Phone(World& world, std::shared_ptr<Disk> disk = std::make_shared<Disk>());
 
     /// Whether any line of the log contains `text`.
     bool logged(const QString& text) const { return logLines.join(u'\n').contains(text); }
@@ -28,9 +50,10 @@ struct Phone {
     Settings settings;
     MemoryHttp http;
     MemoryDialer dialer;
-    Preferences preferences;
-    JournalFolder journals;
-    Credentials credentials;
+    std::shared_ptr<Disk> disk;
+    Preferences& preferences;
+    JournalFolder& journals;
+    Credentials& credentials;
     FakeAudio audio;
     FakeDevice device;
     Platform platform;

@@ -19,4 +19,13 @@ Player::Player(World& world, const Account& account) : Phone(world) {
     signIn(world, session, account);
 }
 
+Player::Player(World& world, const Account& account, std::shared_ptr<Disk> disk,
+               const QString& verificationId)
+    : Phone(world, std::move(disk)) {
+    session.values.UserId = session.values.phoneNumberWithoutPrefix = account.mobile;
+    session.values.mobileVerificationId = verificationId;
+    session.signIn.ZorvikGetUserDetails(account.mobile, verificationId, {});
+    session.wallet.RefreshCoins();
+}
+
 } // namespace zorvik::test

@@ -20,6 +20,8 @@ void signIn(World& world, PlayerSave& session, const Account& account = {});
 /// A phone whose session is signed in: `Player bob{world, {"9000000002", "bob"}}`.
 struct Player : Phone {
     explicit Player(World& world, const Account& account = {});
+    /// The app started again on the disk of an earlier run: it signs in with what it kept, without waiting.
+    Player(World& world, const Account& account, std::shared_ptr<Disk> disk, const QString& verificationId);
 
     PlayerSave session{platform};
 };

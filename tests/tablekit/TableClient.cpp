@@ -49,6 +49,17 @@ QStringList describe(const ZeviVorudTable& table) {
 TableClient::TableClient(World& world, const Account& account)
     : Player(world, account), id(account.mobile),
       rooms(world.scheduler, dialer, settings.text("rooms/address")), tasks_(world.scheduler) {
+    listen();
+}
+
+TableClient::TableClient(World& world, const Account& account, std::shared_ptr<Disk> disk,
+                         const QString& verificationId)
+    : Player(world, account, std::move(disk), verificationId), id(account.mobile),
+      rooms(world.scheduler, dialer, settings.text("rooms/address")), tasks_(world.scheduler) {
+    listen();
+}
+
+void TableClient::listen() {
     QObject::connect(&rooms, &RoomClient::connectedToMaster, &tasks_, [this] {
         if (std::exchange(wantsTable_, false))
             rooms.joinRoom(testRoom);

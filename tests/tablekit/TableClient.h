@@ -12,6 +12,9 @@ inline constexpr auto testRoom = "table";
 class TableClient : public Player {
 public:
     TableClient(World& world, const Account& account);
+    /// Started again on the disk of an earlier run.
+    TableClient(World& world, const Account& account, std::shared_ptr<Disk> disk,
+                const QString& verificationId);
 
     /// Joins the test room, or creates it. Nothing happens while the room is closed.
     void goToTable(const TableChoice& choice);
@@ -28,6 +31,8 @@ public:
     std::unique_ptr<ZeviVorudTable> table;
 
 private:
+    void listen();
+
     Component tasks_;
     bool wantsTable_ = false;
 };
