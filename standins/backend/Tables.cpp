@@ -45,10 +45,8 @@ Movement movementOf(const Call& call) {
     throw BadRequest{"Bid type, sign and amount do not fit together"};
 }
 
-// The EventID that makes a repeat of this bet harmless; empty for a bet that is an event of its own.
+// The EventID that makes a repeat of this bet harmless.
 QString eventOf(const Call& call) {
-    if (!Tables::eventIdRequired && !call.has("EventID"))
-        return {};
     const QString id = call.text("EventID", 200);
     if (id.isEmpty())
         throw BadRequest{"Missing or invalid: EventID"};
@@ -132,8 +130,6 @@ HttpResponse Tables::exit(const Call& call) {
 // An event is applied once; a repeat gets the first answer again, whatever happened in between.
 HttpResponse Tables::bet(const Call& call) {
     const QString event = eventOf(call);
-    if (event.isEmpty())
-        return applyBet(call, event);
     QJsonObject fields = call.body();
     fields.remove("EventID");
     const QByteArray request = QJsonDocument(fields).toJson(QJsonDocument::Compact);

@@ -29,9 +29,6 @@ public:
     /// How many people sit at tables of a family ("Public", "Private", "Free") with this boot.
     using HeadCount = std::function<int(const QString& family, Paise boot)>;
 
-    /// False while clients that send no EventID are about: each such bet is then an event of its own.
-    static constexpr bool eventIdRequired = false;
-
     Tables(Context& context, Users& users, Ledger& ledger, ComputerPlayers& computers, Rounds& rounds)
         : context_(context), users_(users), ledger_(ledger), computers_(computers), rounds_(rounds) {}
     Routes routes();

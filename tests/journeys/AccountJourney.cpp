@@ -32,8 +32,9 @@ struct AccountJourney : testing::Test {
         // The backend pays a win only from stakes of its round, the winner's own among them.
         stakeForAComputerPlayer(http, session, 639.5, "room", "round", [&session] {
             TableApi& table = session.table;
-            table.postSeatBet(table.makeNextBit(session.newID(), 0.5, "room", "-", "Boot", "P", "1", "round"),
-                              [&table](const NextBitResponse&) {
+            table.postSeatBet(table.makeNextBit(session.newID(), 0.5, "room", "-", "Boot", "P", "1", "round",
+                                                TableApi::eventId("round", session.newID(), "S0")),
+                              [&table](const auto&...) {
                                   table.CallUpdateAmount2(640, "room", "+", "Winner", "P", "1", "round");
                               });
         });

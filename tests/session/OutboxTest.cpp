@@ -67,7 +67,8 @@ TEST_F(Outbox, ABetIsKeptFromBeforeItLeavesUntilItIsAnsweredAcrossARestartAndInO
     EXPECT_THAT(booked(), ElementsAre("Boot", "Winner"));
     EXPECT_EQ(session->nextBets.waiting(), 0);
     EXPECT_TRUE(journal().lines().isEmpty());
-    EXPECT_EQ(session->values.TotalEarningAmount, 1001);
+    // The round held the boot alone, so the win of 2 brought back that 1 and no more.
+    EXPECT_EQ(session->values.TotalEarningAmount, 1000);
     restart();
     world.settle();
     EXPECT_EQ(eventsSent().size(), 6);

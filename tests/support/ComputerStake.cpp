@@ -26,8 +26,9 @@ void stakeForAComputerPlayer(Http& http, PlayerSave& session, double amount, con
                   const auto reply = json::read<BotEnterResponse>(lent.body);
                   const QString bot = reply ? reply->data.value(0).mobile : QString();
                   session.table.postSeatBet(
-                      session.table.makeNextBit(bot, amount, room, "-", "Chaal", "B", "1", round),
-                      [staked](const NextBitResponse&) { staked(); });
+                      session.table.makeNextBit(bot, amount, room, "-", "Chaal", "B", "1", round,
+                                                TableApi::eventId(round, bot, "S0")),
+                      [staked](const auto&...) { staked(); });
               });
 }
 

@@ -27,13 +27,6 @@ struct Simulation {
 class World final : public Simulation, public standin::StandIns {
 public:
     explicit World(quint64 seed = 1) : Simulation(seed), StandIns(scheduler, random) {}
-
-    /// A next bet whose `EventID` has been answered gets that answer again and changes nothing, as the
-    /// backend promises.
-    HttpResponse handle(const HttpRequest& request) override;
-
-private:
-    std::map<QString, HttpResponse> betAnswers_;
 };
 
 } // namespace zorvik::test

@@ -260,9 +260,11 @@ TEST_F(Withdrawal, GoesToTheNewAccountOnceItsReviewIsOver) {
     EXPECT_EQ(ask("150"), "Withdraw Rs 150.00 to your bank account ending in 7890?");
     world.advance(world.backend.switches().reviewSeconds);
 
-    // The open question was about the old account, so it is put again.
+    // The open question was about the old account, so its answer pays nothing, and the question is put again.
     EXPECT_EQ(press(window.WithdrawContinueWindow),
-              "Withdraw Rs 150.00 to your bank account ending in 2222?");
+              "This withdrawal was not asked for, or is paid already. Please ask again.");
+    EXPECT_EQ(winnings(), rupees(500));
+    EXPECT_EQ(ask("150"), "Withdraw Rs 150.00 to your bank account ending in 2222?");
     press(window.WithdrawContinueWindow);
     EXPECT_EQ(winnings(), rupees(350));
     EXPECT_EQ(panel.withdrawalAccountHolderAccountNumber.text(), "1111112222");

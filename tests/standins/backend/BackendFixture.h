@@ -16,11 +16,14 @@ inline QJsonObject with(QJsonObject record, const QJsonObject& changes) {
     return record;
 }
 
+/// A next bet of an event of its own.
 inline QJsonObject betBody(const QString& mobile, const QString& type, const QString& amount) {
+    static int events = 0;
     return {{"mobile", mobile},    {"BidType", type},
             {"amount", amount},    {"symboles", type == "Winner" ? "+" : "-"},
             {"game_room", "room"}, {"usertype", mobile.startsWith("cpu") ? "B" : "P"},
-            {"GameRoom_2", "1"},   {"NewGeneratedId", "round"}};
+            {"GameRoom_2", "1"},   {"NewGeneratedId", "round"},
+            {"EventID", QString("event %1").arg(++events)}};
 }
 
 /// Speaks the raw protocol to the backend, as a client other than the app might. Asha has an account.
