@@ -39,7 +39,28 @@ public:
         });
     }
 
+    /// Opens the wall at its top.
+    void open() {
+        wall().LoadUserContent();
+        world_.settle();
+    }
+
+    /// The next page of the wall, with everything its rows read.
+    double millisToNextPage() {
+        FeedsDataLoader& loader = wall();
+        const int before = loader.loaded();
+        const double millis = millisOf([&] {
+            loader.AutoLoadContent(true);
+            world_.settle();
+        });
+        if (loader.loaded() != before + loader.AutoLoadCount)
+            throw std::runtime_error("a page did not arrive");
+        return millis;
+    }
+
 private:
+    FeedsDataLoader& wall() { return client_.social.myProfile.wall; }
+
     test::World world_;
     test::Phone phone_{world_};
     Client client_{phone_.platform};
@@ -50,6 +71,25 @@ const Figure feedPage{"feed_page_ratio", 1.5, [] {
                           return growthRatio(
                               "posts", [&] { return small.millisToPage() / 4; },
                               [&] { return large.millisToPage() / 4; });
+                      }};
+
+const Figure deepPage{"deep_page_ratio", 1.5, [] {
+                          constexpr int deep = 10'000, samples = 41;
+                          LongWall wall(FeedsDataLoader::poolSize + (deep + samples) * 3);
+                          wall.open();
+                          std::vector<double> first, later;
+                          for (int page = 0; page < deep + samples; ++page) {
+                              const double millis = wall.millisToNextPage();
+                              if (page < samples)
+                                  first.push_back(millis);
+                              else if (page >= deep)
+                                  later.push_back(millis);
+                          }
+                          const double floor = percentile(first, 0.5), millis = percentile(later, 0.5);
+                          return Measurement{millis / floor,
+                                             QString::asprintf("%.2f ms for a page after 10,000 against %.2f "
+                                                               "ms for the first",
+                                                               millis, floor)};
                       }};
 
 void postPictures(test::SocialApp& app, int count) {

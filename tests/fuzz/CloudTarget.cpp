@@ -7,6 +7,8 @@ namespace {
 
 /// Two friends who post, chat, call and move from screen to screen.
 class CloudFrames final : public Target {
+    static constexpr int inputsPerAct = 32;
+
 public:
     CloudFrames() {
         befriend(world_, alice_.id, bob_.id);
@@ -21,11 +23,15 @@ public:
     }
 
     void feed(const QByteArray& input) override {
-        // Requests are under way when the frame arrives, so it can pass for the answer to one.
-        act();
+        // The friends act once a second and frames arrive all through it, so a frame can pass for the answer
+        // to a request at any stage of an exchange. A second's traffic for each input was too slow to fuzz.
+        if (inputs_++ % inputsPerAct == 0)
+            act();
         wiretap_.forge(input);
-        world_.advance(1);
+        world_.advance(1.0 / inputsPerAct);
     }
+
+    int inputsPerStep() const override { return inputsPerAct; }
 
     QByteArrayList seeds() override {
         for (int i = 0; i < 32; ++i) {
@@ -61,6 +67,7 @@ private:
     SocialPhone alice_{world_, "9000000001", "alice"};
     SocialPhone bob_{world_, "9000000002", "bob"};
     int step_ = 0;
+    int inputs_ = 0;
 };
 
 } // namespace

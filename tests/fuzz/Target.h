@@ -16,6 +16,8 @@ public:
     virtual void feed(const QByteArray& input) = 0;
     /// Well-formed inputs, recorded from ordinary traffic, for a fuzzer to start from.
     virtual QByteArrayList seeds() = 0;
+    /// How many inputs arrive during one step of the target's own activity.
+    virtual int inputsPerStep() const { return 1; }
 };
 
 /// The first byte picks a request; the rest is the backend's reply to it.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <vector>
 
 using namespace zorvik::test;
 
@@ -33,14 +34,14 @@ const char* __ubsan_default_options() {
 namespace {
 
 // Setting a target up takes far longer than one input, so each serves a run of them.
-constexpr int inputsPerTarget = 300;
+constexpr int stepsPerTarget = 300;
 
 QString targetName;
 std::unique_ptr<Target> target;
 
 int testOne(const uint8_t* data, size_t size) {
     static int inputs = 0;
-    if (++inputs % inputsPerTarget == 0) {
+    if (++inputs % (stepsPerTarget * target->inputsPerStep()) == 0) {
         target.reset();
         target = makeTarget(targetName);
         std::ranges::fill(counters, 0);
@@ -76,8 +77,15 @@ int main(int argc, char** argv) {
     target = makeTarget(targetName);
     std::atexit([] { target.reset(); });
 
+    // Defaults, before the caller's options so that those win.
     // Weighing inputs by their rare features takes longer than running them here.
     char plainScheduling[] = "-entropic=0";
-    argv[1] = plainScheduling;
-    return LLVMFuzzerRunDriver(&argc, &argv, testOne);
+    // A target keeps what its inputs build, so nearly every input allocates more than it frees, and libFuzzer
+    // would scan the whole heap after each one. Leaks are still reported when the fuzzer ends.
+    char leaksAtTheEnd[] = "-detect_leaks=0";
+    std::vector<char*> arguments{argv[0], plainScheduling, leaksAtTheEnd};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    int count = int(arguments.size());
+    char** values = arguments.data();
+    return LLVMFuzzerRunDriver(&count, &values, testOne);
 }

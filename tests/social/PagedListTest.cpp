@@ -86,20 +86,21 @@ protected:
 
 TEST_F(PagedList, WalksToTheEndAndBackOnOnePoolWithoutMovingARecord) {
     open(26);
-    const auto checkWindow = [&](int first) {
-        EXPECT_EQ(shown(), numbers(first, first + Pool));
-        for (const Row* row : list_.shownRows<Row>())
-            EXPECT_EQ(row->top(), row->record.toInt() * (RowHeight + Spacing));
+    const auto walk = [&](bool forward, std::initializer_list<int> firsts) {
+        for (int first : firsts) {
+            page(forward);
+            EXPECT_EQ(shown(), numbers(first, first + Pool)) << (forward ? "down to " : "up to ") << first;
+            for (const Row* row : list_.shownRows<Row>())
+                EXPECT_EQ(row->top(), row->record.toInt() * (RowHeight + Spacing));
+        }
     };
-    checkWindow(0);
-    for (int first : {3, 6, 9, 12, 15, 16, 16}) {
-        page(true);
-        checkWindow(first);
-    }
-    for (int first : {13, 10, 7, 4, 1, 0, 0}) {
-        page(false);
-        checkWindow(first);
-    }
+    EXPECT_EQ(shown(), numbers(0, Pool));
+    walk(true, {3, 6, 9, 12, 15, 16, 16});
+    walk(false, {13, 10, 7, 4, 1, 0, 0});
+    // The records that went out of sight at the bottom come back.
+    walk(true, {3, 6, 9, 12, 15, 16});
+    walk(false, {13, 10});
+    walk(true, {13, 16});
     EXPECT_EQ(list_.findChildren<ScrollViewItem*>().size(), Pool);
 }
 

@@ -206,52 +206,89 @@ TEST_F(Bots, NoneComeToOtherKinds) {
     EXPECT_TRUE(client(0).http.sentTo("getbot").empty());
 }
 
-/// Plays one turn of a computer player and lists what it sends.
-class OneTurn : public Bots {
+/// Lets a computer player make one decision and lists what it sends; the other seats' cards and nature and
+/// the backend's number for it can be changed beforehand, none of which it may know.
+class OneDecision : public Bots {
 public:
     using Bots::Bots;
 
-    QStringList play(int step, bool changeWhatItCannotKnow) {
-        handOverBots(3);
-        client(0).goToTable(choice);
-        world.settle();
-        ZeviVorudTable& table = *client(0).table;
+    /// Its own turn.
+    QStringList turn(int step, bool changeWhatItCannotKnow) {
+        ZeviVorudTable& table = sitDown();
         while (!table.turns.holder() || !table.turns.holder()->playerData.IsBot)
             playAlong(0.5);
         const Seat bot = table.turns.holder();
-        bot->playerData.step = step;
-        for (const Seat& seat : table.seats.players()) {
+        for (const Seat& seat : table.seats.players())
             seat->playerData.IsSeenCard = seat != bot && step % 2 == 0;
+        prepare(bot, step, changeWhatItCannotKnow);
+        return sentBy(bot, [&] { return !bot->playerData.IsLocalPlayer; });
+    }
+
+    /// Its answer to the person after it, who asks it for a side show.
+    QStringList sideShowAnswer(int step, bool changeWhatItCannotKnow) {
+        ZeviVorudTable& table = sitDown();
+        // Everybody else at the table is a computer player.
+        const auto aPersonCanAsk = [&] {
+            const Seat holder = table.turns.holder();
+            return holder && holder->IsMine() && table.seats.CountPlayersInGame() > 2;
+        };
+        while (!aPersonCanAsk())
+            playAlong(0.5);
+        const Seat bot = table.seats.FindPreviousPlayer(*table.turns.holder());
+        bot->playerData.IsSeenCard = true;
+        prepare(bot, step, changeWhatItCannotKnow);
+        client(0).see();
+        client(0).controls().ShowButton.click();
+        const QStringList sent = sentBy(bot, [&] { return !bot->playerData.isSideShow; });
+        EXPECT_TRUE(sent.contains("AcceptSideShow") || sent.contains("DeclineSideShow")) << sent.join(", ");
+        return sent;
+    }
+
+private:
+    ZeviVorudTable& sitDown() {
+        handOverBots(3);
+        client(0).goToTable(choice);
+        world.settle();
+        return *client(0).table;
+    }
+
+    void prepare(const Seat& bot, int step, bool changeWhatItCannotKnow) {
+        bot->playerData.step = step;
+        for (const Seat& seat : client(0).table->seats.players()) {
             if (changeWhatItCannotKnow && seat != bot) {
                 giveHand(seat->playerData._DeviceID, step % 3 == 0 ? "2c 3d 5h" : "Ac Ad Ah");
                 seat->playerData.IsBot = !seat->playerData.IsBot;
             }
         }
         bot->playerData._RandNext = changeWhatItCannotKnow ? 100 : 1;
+    }
 
+    QStringList sentBy(const Seat& bot, const std::function<bool()>& done) {
         QStringList sent;
         QObject listener;
         QObject::connect(&client(0).rooms, &RoomClient::callReceived, &listener, [&](const RoomCall& call) {
             if (call.viewId == bot->viewId)
                 sent.append(call.name);
         });
-        world.runUntil([&] { return !bot->playerData.IsLocalPlayer; });
+        world.runUntil(done);
         return sent;
     }
 
-private:
     void TestBody() override {}
 };
 
-TEST(FairPlay, HiddenCardsTheOpponentsNatureAndTheBackendsNumberChangeNoAction) {
+TEST(FairPlay, HiddenCardsTheOpponentsNatureAndTheBackendsNumberChangeNoActionNorAnswer) {
     QSet<QString> seen;
     for (int seed = 1; seed <= 40; ++seed) {
         const int step = 1 + seed % 10;
-        const QStringList actions = OneTurn(seed).play(step, false);
-        EXPECT_EQ(OneTurn(seed).play(step, true), actions) << "seed " << seed;
-        seen.unite({actions.begin(), actions.end()});
+        for (const auto decide : {&OneDecision::turn, &OneDecision::sideShowAnswer}) {
+            const QStringList sent = (OneDecision(seed).*decide)(step, false);
+            EXPECT_EQ((OneDecision(seed).*decide)(step, true), sent) << "seed " << seed;
+            seen.unite({sent.begin(), sent.end()});
+        }
     }
-    EXPECT_THAT(seen, testing::IsSupersetOf({"ChaalPlayer", "PackBot", "CallSideShow", "IncreaseBet"}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({"ChaalPlayer", "PackBot", "CallSideShow", "IncreaseBet",
+                                             "AcceptSideShow", "DeclineSideShow"}));
 }
 
 } // namespace

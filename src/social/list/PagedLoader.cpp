@@ -27,6 +27,7 @@ void PagedLoader::ResetLoader() {
     list_.next();
     keys_ = {};
     loaded_ = 0;
+    listed_.clear();
     ScrollView.HideAllScrollItems();
     ScrollView.ResetSroll();
     ScrollView.UnblockScroll();
@@ -40,7 +41,7 @@ void PagedLoader::place(const QStringList& keys, const std::function<void(Scroll
     QList<int> fresh;
     for (int i = 0; i < keys.size() && fresh.size() < asked; ++i) {
         // Where records have been deleted since, a backward read runs on into the rows shown.
-        if (forward ? !keys_.first(loaded_).contains(keys[i]) : !shown.contains(keys[i]))
+        if (forward ? !listed_.contains(keys[i]) : !shown.contains(keys[i]))
             fresh << i;
     }
 
@@ -52,19 +53,29 @@ void PagedLoader::place(const QStringList& keys, const std::function<void(Scroll
     }
 
     if (forward) {
-        keys_.resize(loaded_);
-        keys_ += placed;
-        loaded_ += int(rows.size());
+        replaceKeys(loaded_, placed, loaded_ + int(rows.size()));
     } else if (!keys.isEmpty()) {
         ScrollView.UpdateScrollViewPosition(rows);
-        keys_ = keys_.first(pending_.startIndex) + placed + shown;
-        loaded_ = pending_.startIndex + int(shown.size());
+        replaceKeys(pending_.startIndex, placed + shown, pending_.startIndex + int(shown.size()));
     }
 
     if (forward && !rows.isEmpty() && !ScrollView.IsListFull())
         LoadContent(loaded_, ScrollView.GetContentListCount(), true);
     else
         ScrollView.UnblockScroll();
+}
+
+void PagedLoader::replaceKeys(int at, const QStringList& tail, int loaded) {
+    const int kept = std::min(at, loaded_);
+    for (int i = kept; i < loaded_; ++i) {
+        if (--listed_[keys_[i]] == 0)
+            listed_.remove(keys_[i]);
+    }
+    keys_.resize(at);
+    keys_ += tail;
+    loaded_ = loaded;
+    for (int i = kept; i < loaded_; ++i)
+        ++listed_[keys_[i]];
 }
 
 } // namespace zorvik

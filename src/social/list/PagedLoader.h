@@ -3,6 +3,7 @@
 #include "social/list/ScrollViewController.h"
 #include "social/model/PageQuery.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -72,9 +73,14 @@ protected:
 private:
     ScrollViewController* scrollView() { return &ScrollView; }
     void place(const QStringList& keys, const std::function<void(ScrollViewItem&, int)>& fill);
+    /// Puts `tail` in place of the keys from `at` on, and makes `loaded` the new count.
+    void replaceKeys(int at, const QStringList& tail, int loaded);
 
     QStringList keys_;
     int loaded_ = 0;
+    /// How often each key occurs among the first `loaded_` keys, so that a record is checked in constant time
+    /// however deep the list has been scrolled.
+    QHash<QString, int> listed_;
     PageQuery pending_;
     Epoch list_;
 };

@@ -11,13 +11,16 @@ struct HostileBytes : testing::TestWithParam<QString> {};
 // What matters here is that the process survives, above all under the sanitizers.
 TEST_P(HostileBytes, KeptFindingsAndCutOffTrafficDoNoHarm) {
     const QDir kept(ZORVIK_FUZZ_INPUTS "/" + GetParam());
-    for (const QString& name : kept.entryList(QDir::Files)) {
+    const QStringList names = kept.entryList(QDir::Files);
+    // A folder that is missing or misnamed would otherwise pass without replaying anything.
+    ASSERT_FALSE(names.isEmpty()) << "no kept inputs in " << kept.path();
+    for (const QString& name : names) {
         QFile file(kept.filePath(name));
         ASSERT_TRUE(file.open(QFile::ReadOnly));
         const std::unique_ptr<Target> target = makeTarget(GetParam());
         // In several phases of the game.
         const QByteArray input = file.readAll();
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20 * target->inputsPerStep(); ++i)
             target->feed(input);
     }
 
