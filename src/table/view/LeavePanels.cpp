@@ -94,7 +94,7 @@ void LeavePanels::refresh() {
                              ? "A hand is about to begin. You can leave once the cards are dealt."
                          : holdsCards && holdsCards()
                              ? "You pack your hand and leave. What you have put into the pot stays there."
-                             : "You leave the table now, between hands.";
+                             : "You hold no cards in this hand. You leave the table now.";
     if (PanelLeaveGame.active || PanelWithdrawMoney.active || PanelOutOfLimit.active)
         PanelAfterGame.text = resultText(session_.save, session_.choice.currentTable);
 }
