@@ -93,6 +93,7 @@ void AccountApi::UpdateBankInfoCall(const QString& userId, const QString& number
     } else if (option == "2") {
         request.NewAccount_no = number;
         request.Newback_ifsc_code = ifsc;
+        request.back_name = bankName;
     } else if (option == "11") {
         request.BankUPIId = number;
     } else if (option == "12") {

@@ -30,21 +30,29 @@ void fillByBoot(std::array<int, 13>& counts, const QList<OnlinePlayerList>& rows
 PlayersOnline::PlayersOnline(RestClient& rest, ServerConfig& config) : rest_(rest), config_(config) {}
 
 void PlayersOnline::OnPlayersOnline(const QString& kind, int whichOne, std::function<void(int)> callback) {
-    rest_.get(GetPlayerStatusAPI, percentEncoded(kind), [this, whichOne, callback](const auto& outcome) {
-        const OnlinePlayerDetails& reply = outcome.reply;
-        if (outcome.fault != RequestFault::None) {
-            if (callback && !outcome.blank)
-                callback(-1);
-            return;
-        }
-        if (outcome.succeeded) {
-            if (!reply.data.isEmpty() && fill(whichOne, reply.data) && callback)
-                callback(whichOne);
-            config_.InWalletSetVersion(reply.version);
-            config_.InWalletRAF(reply.RAF_SMS, reply.RAF_Whatsapp, reply.ismaintenance);
-        }
-        config_.SetPotChaalBoot2(reply);
-    });
+    const bool known = whichOne >= 0 && whichOne < int(asked_.size());
+    const quint64 asked = known ? ++asked_[size_t(whichOne)] : 0;
+    rest_.get(GetPlayerStatusAPI, percentEncoded(kind),
+              [this, whichOne, callback, known, asked](const auto& outcome) {
+                  const OnlinePlayerDetails& reply = outcome.reply;
+                  const bool fresh = !known || asked > shown_[size_t(whichOne)];
+                  if (outcome.fault != RequestFault::None) {
+                      if (callback && !outcome.blank)
+                          callback(-1);
+                      return;
+                  }
+                  if (outcome.succeeded) {
+                      if (!reply.data.isEmpty() && fresh) {
+                          if (known)
+                              shown_[size_t(whichOne)] = asked;
+                          if (fill(whichOne, reply.data) && callback)
+                              callback(whichOne);
+                      }
+                      config_.InWalletSetVersion(reply.version);
+                      config_.InWalletRAF(reply.RAF_SMS, reply.RAF_Whatsapp, reply.ismaintenance);
+                  }
+                  config_.SetPotChaalBoot2(reply);
+              });
 }
 
 bool PlayersOnline::fill(int whichOne, const QList<OnlinePlayerList>& rows) {

@@ -31,6 +31,11 @@ signals:
 private:
     bool fill(int whichOne, const QList<OnlinePlayerList>& rows);
 
+    // Per kind: the last request sent, and the one whose answer is on show. An older answer that comes
+    // late is no news.
+    std::array<quint64, 3> asked_{};
+    std::array<quint64, 3> shown_{};
+
     RestClient& rest_;
     ServerConfig& config_;
 };

@@ -39,7 +39,7 @@ struct UserValues {
     bool HaveReferralCode = false;
     QString customPicUrl;
     QString avatarPicUrl; ///< An address, or a JPEG as Base64 text.
-    QString GenderValue = "Male";
+    QString GenderValue;
     QString FirstNameValue;
     QString LastNameValue;
     QString MobileValue; ///< The profile's contact number.

@@ -103,19 +103,21 @@ void UserMirror::persist() {
     credentials_.write(verificationIdCredential, values_.mobileVerificationId);
 }
 
-std::optional<double> UserMirror::applyWallet(double deposit, double winnings, double bonus) {
-    if (std::isfinite(deposit))
-        values_.DepositEarningCount = f2(deposit);
-    if (std::isfinite(winnings))
-        values_.WithdrawEarningCount = f2(winnings);
-    if (std::isfinite(bonus))
-        values_.PromoEarningCount = f2(bonus);
+std::optional<double> UserMirror::applyWallet(std::optional<double> deposit, std::optional<double> winnings,
+                                              std::optional<double> bonus) {
+    for (std::optional<double>* part : {&deposit, &winnings, &bonus})
+        if (*part && !std::isfinite(**part))
+            part->reset();
+    if (deposit)
+        values_.DepositEarningCount = f2(*deposit);
+    if (winnings)
+        values_.WithdrawEarningCount = f2(*winnings);
+    if (bonus)
+        values_.PromoEarningCount = f2(*bonus);
 
     std::optional<double> total;
-    if (std::isfinite(deposit)) {
-        total = !std::isfinite(winnings) ? deposit
-                : !std::isfinite(bonus)  ? deposit + winnings
-                                         : bonus + deposit + winnings;
+    if (deposit) {
+        total = !winnings ? *deposit : !bonus ? *deposit + *winnings : *bonus + *deposit + *winnings;
         values_.TotalEarningAmount = *total;
         save_.SaveNewMoney(*total);
     }

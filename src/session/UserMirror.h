@@ -24,9 +24,10 @@ public:
     void applyUser(const UserInfo& user, Source source);
     /// `picture` is an address, or a JPEG as Base64 text.
     void applyAvatar(const QString& picture);
-    /// Takes over each finite part. Returns the new balance, which is also saved as the player's money;
-    /// without a finite deposit the balance stays and nothing is returned.
-    std::optional<double> applyWallet(double deposit, double winnings, double bonus);
+    /// Takes over each finite part that is there. Returns the new balance, which is also saved as the
+    /// player's money; without a finite deposit the balance stays and nothing is returned.
+    std::optional<double> applyWallet(std::optional<double> deposit, std::optional<double> winnings,
+                                      std::optional<double> bonus);
 
 private:
     void applyNames(const UserInfo& user, Source source);

@@ -42,8 +42,8 @@ void WalletApi::GetUserWalletDetails(const QString& userId, std::function<void()
                   // After a logout the answer would show the next user this one's balance.
                   if (!outcome.succeeded || !reply.data || asker != values_.UserId)
                       return;
-                  if (std::isfinite(reply.data->Deposit_Cash))
-                      values_.Wallet_Deposit_Cash = reply.data->Deposit_Cash;
+                  if (const std::optional<double> deposit = reply.data->Deposit_Cash)
+                      values_.Wallet_Deposit_Cash = *deposit;
                   config_.InWalletSetVersion(reply.version);
                   config_.InWalletRAF(reply.RAF_SMS, reply.RAF_Whatsapp, reply.ismaintenance);
                   apply(*reply.data);

@@ -40,9 +40,9 @@ Routes Offers::routes() {
 }
 
 int Offers::percentOf(const QString& coupon) {
-    // The first offer whose code holds the text, as the app picks the bonus that it shows.
+    // The whole code, in any case and with blanks around it, as the app picks the bonus that it shows.
     const auto offer = std::ranges::find_if(offers, [&](const Offer& each) {
-        return !coupon.isEmpty() && QString(each.coupon).contains(coupon);
+        return QString(each.coupon).compare(coupon.trimmed(), Qt::CaseInsensitive) == 0;
     });
     return offer == offers.end() ? 0 : offer->percent;
 }

@@ -54,6 +54,9 @@ HttpResponse Payouts::saveDetails(const Call& call) {
     const Payee payee = upi ? Payee{true, call.text(change ? "BankUPIId_NR" : "BankUPIId"), {}}
                             : Payee{false, call.text(change ? "NewAccount_no" : "Account_no"),
                                     call.text(change ? "Newback_ifsc_code" : "back_ifsc_code")};
+    // The bank's name travels with both kinds of bank request.
+    if (!upi)
+        call.filledText("back_name");
     if (!ledger_.balances(mobile))
         return unknownUser();
     if (const QString fault = payee.fault(); !fault.isEmpty())

@@ -68,6 +68,9 @@ TEST_F(AccountJourney, EditsTheProfileAndTheAvatar) {
     for (const char* step :
          {"PDEnterDOBBtn", "chooseYear", "year 1990", "day 5", "confirmDate", "PDSaveButton"})
         app.click(step);
+    app.waitFor("ConfirmSave");
+    app.shot("account-personal-confirm");
+    app.click("ConfirmSaveYes");
     app.waitForText("complete and locked");
     app.shot("account-personal-locked");
 

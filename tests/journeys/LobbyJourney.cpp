@@ -37,7 +37,8 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.shot("lobby");
 
     app.click("DailyRewardButton");
-    EXPECT_EQ(app.textOf("monetPlayer"), "₹" + f2(250 + app.textOf("TextReward").toInt()));
+    EXPECT_EQ(app.textOf("RewardCoins"), app.textOf("TextReward") + " coins");
+    EXPECT_EQ(app.textOf("monetPlayer"), "₹250.00");
     app.shot("lobby-reward");
     app.click("CloseDailyReward");
 

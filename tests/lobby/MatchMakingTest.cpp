@@ -39,6 +39,28 @@ TEST_F(Matching, TheSameKindAndTierMeetAndOthersDoNot) {
     EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "1 Players Online");
 }
 
+TEST_F(Matching, AnOpenLobbyFollowsThePlayersWhoLeave) {
+    alice.tap(publicTab, 4);
+    TableSelector& selector = bob.lobby->selector;
+    EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "0 Players Online");
+    world.advance(TableSelector::countsRefreshSeconds);
+    EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "1 Players Online");
+
+    alice.enterLobby();
+    world.advance(TableSelector::countsRefreshSeconds);
+    EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "0 Players Online");
+    EXPECT_EQ(selector.PublicTab.total(), 0);
+
+    // Nothing is asked while the app is in the background.
+    emit bob.device.pausedChanged(true);
+    alice.tap(publicTab, 4);
+    world.advance(3 * TableSelector::countsRefreshSeconds);
+    EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "0 Players Online");
+    emit bob.device.pausedChanged(false);
+    world.settle();
+    EXPECT_EQ(selector.tier(4).PlayersOnline.text(), "1 Players Online");
+}
+
 TEST_F(Matching, APrivateRoomIsJoinedByCodeAndBringsItsOwnLimits) {
     alice.tap(privateTab, 5);
     const QString code = alice.rooms.room().name;

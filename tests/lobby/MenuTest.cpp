@@ -1,3 +1,4 @@
+#include "platform/engine/Format.h"
 #include "tests/lobby/LobbyFixture.h"
 
 namespace zorvik::test {
@@ -67,20 +68,23 @@ protected:
     Visitor alice{world};
 };
 
-TEST_F(Menu, TheDailyRewardFollowsTheCalendarAndStaysOutOfTheLedger) {
+TEST_F(Menu, TheDailyRewardFollowsTheCalendarAndStaysOutOfTheBalance) {
     const std::vector<std::pair<QDate, int>> days{
         {{2025, 3, 29}, 300}, {{2025, 3, 29}, 0},   {{2025, 3, 30}, 500}, {{2025, 3, 31}, 900},
         {{2025, 4, 1}, 1200}, {{2025, 4, 2}, 1500}, {{2025, 4, 3}, 2000}, {{2025, 4, 4}, 2000},
         {{2025, 5, 4}, 300},  {{2025, 6, 5}, 300},  {{2025, 6, 6}, 500}};
-    for (const auto& [date, reward] : days) {
+    DailyRewardPanel& reward = alice.lobby->dailyReward;
+    int coins = 0;
+    for (const auto& [date, expected] : days) {
         world.scheduler.setWallClock({date, {23, 59}});
-        const double before = alice.session.save.GetCurrentMoney();
-        alice.lobby->dailyReward.DailyRewardButton.click();
-        EXPECT_EQ(alice.session.save.GetCurrentMoney() - before, reward) << date.toString();
+        reward.DailyRewardButton.click();
+        coins += expected;
+        EXPECT_EQ(reward.RewardCoins.text(), grouped(coins) + " coins") << date.toString();
         EXPECT_EQ(alice.preferences.GetInt("LastDay"), date.day());
+        EXPECT_EQ(alice.session.save.GetCurrentMoney(), 1000) << date.toString();
+        EXPECT_EQ(alice.menu->moneyBar.monetPlayer.text(), "1000.00");
     }
-    alice.enterLobby();
-    EXPECT_EQ(alice.menu->moneyBar.monetPlayer.text(), "1000.00");
+    EXPECT_EQ(reward.DailyRewardButton.text(), "9,500 coins");
 }
 
 TEST_F(Menu, AnOfferPopsUpOnceADayOverTheBareLobby) {

@@ -18,6 +18,10 @@ struct Profile : AccountFixture {
         device.pickedDate = QDate(2001, 2, 3);
         press(form.PDEnterDOBBtn);
     }
+    void save() {
+        press(form.PDSaveButton);
+        press(form.ConfirmSaveYes);
+    }
 
     PersonalDetails& form = account.personal;
 };
@@ -44,23 +48,60 @@ TEST_F(Profile, TheChecksComplainInOrderAndSendNothing) {
         EXPECT_EQ(device.lastToast(), complaint);
         input.text = remedy;
     }
-    EXPECT_TRUE(alice.http.sentTo("updateuser").empty());
     press(form.PDSaveButton);
+    EXPECT_EQ(device.lastToast(), "Please choose your gender");
+    form.HandleInputData(3);
+    press(form.PDSaveButton);
+    EXPECT_FALSE(form.ConfirmSave.active);
+    form.HandleInputData(2);
+
+    // Saving locks the form for good, so it asks first.
+    press(form.PDSaveButton);
+    EXPECT_TRUE(form.ConfirmSave.active && device.toasts.isEmpty());
+    press(form.ConfirmSaveNo);
+    EXPECT_FALSE(form.ConfirmSave.active);
+    EXPECT_TRUE(form.PDSaveButton.interactable);
+    EXPECT_TRUE(alice.http.sentTo("updateuser").empty());
+    save();
     EXPECT_EQ(alice.http.sentTo("updateuser").size(), 1u);
+    EXPECT_EQ(lastSent<UserInfo>().gender, "Other");
+}
+
+TEST_F(Profile, RefusesADateOfBirthUnderEighteenYears) {
+    const QDate today = world.scheduler.wallClock().date();
+    fillIn();
+    form.HandleInputData(0);
+    const QString tooYoung = "You must be 18 or older to play. Please choose your own date of birth.";
+    for (const QDate young : {today, today.addYears(-18).addDays(1)}) {
+        device.pickedDate = young;
+        press(form.PDEnterDOBBtn);
+        EXPECT_EQ(device.lastToast(), tooYoung) << young.toString();
+        EXPECT_EQ(form.PDEnterDob.text(), "2001-02-03");
+    }
+    // A date that came from elsewhere is checked at Save.
+    form.PDEnterDob.text = today.addYears(-11).toString("yyyy-MM-dd");
+    press(form.PDSaveButton);
+    EXPECT_EQ(device.lastToast(), tooYoung);
+    EXPECT_FALSE(form.ConfirmSave.active);
+
+    device.pickedDate = today.addYears(-18);
+    press(form.PDEnterDOBBtn);
+    EXPECT_EQ(form.PDEnterDob.text(), device.pickedDate->toString("yyyy-MM-dd"));
+    save();
+    EXPECT_EQ(values.DOBValue, form.PDEnterDob.text());
 }
 
 TEST_F(Profile, ARefusedSaveKeepsTheFormAndAnAcceptedOneLocksIt) {
     fillIn();
+    form.HandleInputData(1);
     alice.http.answer("updateuser", R"({"status":"420","message":"Not today"})");
-    press(form.PDSaveButton);
+    save();
     EXPECT_EQ(device.lastToast(), "Not today");
-    EXPECT_EQ(lastSent<UserInfo>().gender, "Male") << "the gender on show, though none was chosen";
+    EXPECT_TRUE(form.PDSaveButton.interactable);
     EXPECT_FALSE(views.isLoading());
 
     alice.http.restore();
-    form.HandleInputData(1);
-    form.HandleInputData(3);
-    press(form.PDSaveButton);
+    save();
     EXPECT_EQ(values.displayName, "NaviMumbai NaviMumbai");
     EXPECT_EQ(values.CityValue, "Navi Mumbai");
     EXPECT_EQ(values.PinCodeValue, "411001");

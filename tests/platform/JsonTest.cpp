@@ -52,5 +52,24 @@ TEST(Json, TellsNoRecordFromAnError) {
         EXPECT_TRUE(json::read<Outer>(text).failed()) << text.left(40).toStdString();
 }
 
+struct Wallet {
+    ZORVIK_FIELDS((std::optional<double>, deposit, 0.0), (std::optional<double>, bonus, 0.0), (QString, name))
+};
+
+TEST(Json, ANumberBeyondADoubleEmptiesOnlyAnOptionalDouble) {
+    const auto wallet = json::read<Wallet>(R"({"deposit":-1e400,"name":"ann","other":[1e-999]})");
+    ASSERT_TRUE(wallet) << wallet.error.toStdString();
+    EXPECT_EQ(wallet->deposit, std::nullopt);
+    EXPECT_EQ(wallet->bonus, 0.0) << "left out";
+    EXPECT_EQ(wallet->name, "ann");
+    // Each one costs a second reading, so there is a limit.
+    QByteArray many = R"({"deposit":1e999,"other":[)";
+    for (int i = 0; i < 20; ++i)
+        many += "1e999,";
+    const QByteArray bad[] = {R"({"name":1e400})", R"({"deposit":1e})", R"({"deposit":-})", many + "1]}"};
+    for (const QByteArray& text : bad)
+        EXPECT_TRUE(json::read<Wallet>(text).failed()) << text.left(40).toStdString();
+}
+
 } // namespace
 } // namespace zorvik::test

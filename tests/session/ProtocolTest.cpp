@@ -51,7 +51,7 @@ TEST_F(Protocol, EachRequestHasItsAddressAndBody) {
          R"({"message":"m","Custom":"c1","Custom2":"c2","Custom3":"c3","mobile":"id","Gameroom":"r1"})"},
         {[&] { account.UpdateBankInfoCall(me, "123", "IFSC1", "IFSC", "2", {}); },
          "POST //api/update_backaccount",
-         R"({"mobile":"9876543210","Account_no":"","back_ifsc_code":"","back_name":"","option":"2",)"
+         R"({"mobile":"9876543210","Account_no":"","back_ifsc_code":"","back_name":"IFSC","option":"2",)"
          R"("NewAccount_no":"123","Newback_ifsc_code":"IFSC1","BankUPIId":"","BankUPIId_NR":""})"},
         {[&] { account.UpdateKYCInfoCall(me, "pan", "Voter", "no", "panPic", "proofPic", {}); },
          "POST //api/updatekyc",

@@ -72,6 +72,22 @@ TEST_F(WalletReplies, APartThatIsNotFiniteIsSkipped) {
     EXPECT_EQ(save.GetCurrentMoney(), 4);
 }
 
+TEST_F(WalletReplies, APartBeyondTheRangeOfADoubleIsSkippedAndTheRestTaken) {
+    const std::function<void()> roads[] = {
+        [&] { session.wallet.RefreshCoins(); },
+        [&] { session.table.CallUpdateAmount2(1, "r", "-", "Boot", "P", "1", ""); }};
+    for (const auto& road : roads) {
+        values.resetForLogout();
+        save.SaveNewMoney(0);
+        phone.http.answer("", R"({"status":"200","data":{"Deposit_Cash":100.5,"Wining_Cash":1e400,)"
+                              R"("Bonus_Cash":-1e-400,"minimum_withdraw_amount":10}})");
+        road();
+        world.settle();
+        EXPECT_EQ(parts(), "100.50 0 0");
+        EXPECT_EQ(save.GetCurrentMoney(), 100.5);
+    }
+}
+
 TEST_F(WalletReplies, TheRefreshCarriesTheConfigurationOnlyWithAWallet) {
     values.RAF_SMS = "old";
     values.version = 21;

@@ -43,17 +43,24 @@ TEST_F(AddCash, OpensOnTheLastDepositOrElseOnTheLastAmountAsked) {
     EXPECT_EQ(amount(), "150000");
 }
 
-TEST_F(AddCash, BoxFourFollowsATypedAmount) {
+TEST_F(AddCash, BoxFourTakesATypedAmountOnlyWhenTheTypingEndsOnIt) {
     values.LastDeposit = 1500;
     page.OnAddCashbutton(false);
     form._amountText_1.click();
-    form.EnterAmountEditDone("abc");
-    EXPECT_EQ(amount(), "1000");
+    for (const char* typed : {"7", "75", "750"})
+        form.amountInputField.edit(typed);
+    form.EnterAmountEditDone("750");
+    EXPECT_EQ(form._amountText_4.text(), "₹ 1,500");
+    EXPECT_EQ(form.InputBoxSelection(), 0);
 
-    form.amountInputField.edit("750");
+    // Neither a coupon nor a reload of the offers changes the amount about to be paid.
     form.takeCode("TRAIL25");
+    page.RaiseOnBackButtonClick();
+    world.settle();
     EXPECT_EQ(amount(), "750");
     form.EnterAmountEditDone("-5");
+    EXPECT_EQ(form._amountText_4.text(), "₹ 1,500");
+    form.EnterAmountEditDone("750");
     EXPECT_EQ(form._amountText_4.text(), "₹ 750");
     form.EnterAmountEditDone("abc");
     EXPECT_EQ(amount(), "0");
@@ -75,19 +82,30 @@ TEST_F(AddCash, ChoosesTheOfferOfHighestValue) {
     }
 }
 
-TEST_F(AddCash, ACouponPicksTheFirstOfferContainingIt) {
+TEST_F(AddCash, ACouponPicksTheOfferOfThatWholeCode) {
     offer({{"ABC", 10, 100}, {"ABC50", 50, 100}});
-    EXPECT_EQ(apply("ABC"), 0);
-    EXPECT_EQ(apply("50"), 1);
-    EXPECT_EQ(apply("abc"), -1);
+    const std::pair<QString, int> cases[] = {
+        {"ABC", 0}, {" abc50 ", 1}, {"50", -1}, {"AB", -1}, {"ABC5", -1}};
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(apply(typed), expected) << typed;
     offer({{"ABC", 10, 100}});
-    EXPECT_EQ(apply("anything"), 0);
+    EXPECT_EQ(apply("anything"), -1);
+    EXPECT_EQ(apply("abc"), 0);
     EXPECT_FALSE(form.PasteBonusCodeBtn.interactable || form.ApplyBonusCodeBtn.interactable);
 
     form.amountInputField.edit("1005");
     EXPECT_EQ(form.txt_ACP_deposit_amount.text(), "Deposit amount = 1005");
     EXPECT_EQ(form.txt_ACP_bonus_amount.text(), "Additional bonus @10% = 100.5");
     EXPECT_EQ(form.txt_ACP_total_amount.text(), "Total money in wallet to play = 1105.5");
+    EXPECT_TRUE(form.AppliedBonusDetails.active);
+    EXPECT_EQ(form.bonusNote.text(), "");
+
+    // No bonus is offered for an amount that can't be deposited.
+    for (const char* outside : {"50", "99", "1000001"}) {
+        form.amountInputField.edit(outside);
+        EXPECT_FALSE(form.AppliedBonusDetails.active) << outside;
+        EXPECT_EQ(form.bonusNote.text(), "The bonus comes with a deposit of ₹100 to ₹1,000,000.");
+    }
 
     apply("");
     EXPECT_EQ(alice.device.lastToast(), "Please applied code before proceed!!!");

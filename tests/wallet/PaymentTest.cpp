@@ -90,6 +90,21 @@ TEST_F(Payment, AnyOtherEndingLeavesTheAddCashPageOpen) {
     EXPECT_EQ(world.backend.balances(values.UserId).total(), 100'000);
 }
 
+TEST_F(Payment, AFailedDepositIsRetriedWithTheSameAmount) {
+    form.amountInputField.edit("300");
+    form.EnterAmountEditDone("300");
+    form._amountText_2.click();
+    confirm(form.amountInputField.text);
+    press("fail");
+    EXPECT_EQ(popup(), "Your Deposit of Rs 500 was failed.Please retry from below options.");
+    EXPECT_EQ(form.amountInputField.text(), "500");
+    EXPECT_EQ(form.InputBoxSelection(), 1);
+    view.HidePopupMessage();
+    page.ConfirmDeposit.click();
+    world.settle();
+    EXPECT_TRUE(alice.http.sentTo("/easypay/pay").at(1).body.contains(R"("amount":"500")"));
+}
+
 TEST_F(Payment, ASecondPressStartsNoSecondPayment) {
     page.ConfirmDeposit.click();
     form.amountInputField.submit();

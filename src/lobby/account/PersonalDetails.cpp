@@ -9,6 +9,16 @@
 
 namespace zorvik {
 
+namespace {
+
+const QString tooYoung = "You must be 18 or older to play. Please choose your own date of birth.";
+
+bool isAdultOn(QDate birth, QDate today) {
+    return birth.isValid() && birth.addYears(PersonalDetails::adultAge) <= today;
+}
+
+} // namespace
+
 PersonalDetails::PersonalDetails(Scheduler& scheduler, PlayerSave& session, ViewController& views,
                                  Device& device, QObject* owner)
     : Component(scheduler, owner), session_(session), views_(views), device_(device),
@@ -22,6 +32,8 @@ PersonalDetails::PersonalDetails(Scheduler& scheduler, PlayerSave& session, View
     PDEnterDob.interactable = false;
     PDEnterDOBBtn.onClick([this] { onClickPDEnterDOBBtn(); });
     PDSaveButton.onClick([this] { onClickPDSaveButton(); });
+    ConfirmSaveYes.onClick([this] { sendProfile(); });
+    ConfirmSaveNo.onClick([this] { ConfirmSave.SetActive(false); });
 }
 
 QList<Input*> PersonalDetails::inputs() {
@@ -42,6 +54,7 @@ void PersonalDetails::FillPersonalDetails() {
     PDEnterCity.text = values.CityValue;
     PDEnterState.text = values.StateValue;
     PDEnterPinCode.text = values.PinCodeValue;
+    dropDownOutput.text = QString();
     for (const QString& gender : genders())
         if (QStringList{gender, gender.toUpper(), gender.toLower()}.contains(values.GenderValue))
             dropDownOutput.text = gender;
@@ -81,6 +94,8 @@ void PersonalDetails::onClickPDEnterDOBBtn() {
     device_.pickDate(selectedDate, scheduler().wallClock().date(), guard([this](std::optional<QDate> date) {
                          if (!date)
                              return;
+                         if (!isAdultOn(*date, scheduler().wallClock().date()))
+                             return session_.messages.ShowErrorMessage(tooYoung);
                          selectedDate = *date;
                          PDEnterDob.text = date->toString("yyyy-MM-dd");
                      }));
@@ -96,25 +111,32 @@ QString PersonalDetails::complaint() const {
         {empty(PDEnterEmail), "Please enter your email Id"},
         {!validateEmail(PDEnterEmail.text), "Please enter your valid email Id"},
         {empty(PDEnterDob), "Please enter your dob"},
+        {!isAdultOn(QDate::fromString(PDEnterDob.text, "yyyy-MM-dd"), scheduler().wallClock().date()),
+         tooYoung},
         {empty(PDEnterStreetNo_1) || empty(PDEnterStreetNo_2), "Please enter your street no."},
         {empty(PDEnterCity), "Please enter your city"},
         {empty(PDEnterState), "Please enter your state"},
         {empty(PDEnterPinCode), "Please enter your pin code"},
         {PDEnterPinCode.text().size() < 6, "Please enter your pin code with min 6 characters"},
+        {session_.values.GenderValue.isEmpty(), "Please choose your gender"},
     });
 }
 
 void PersonalDetails::onClickPDSaveButton() {
     if (const QString text = complaint(); !text.isEmpty())
         return session_.messages.ShowErrorMessage(text);
-    // A new account has no gender yet, and the drop-down shows one all the same.
-    const QString& stored = session_.values.GenderValue;
+    ConfirmSave.SetActive(true);
+}
+
+void PersonalDetails::sendProfile() {
+    ConfirmSave.SetActive(false);
+    if (!complaint().isEmpty())
+        return;
     views_.ShowLoading();
     session_.account.UpdateProfileAPICall(
-        session_.newID(), PDEnterFirstName.text, PDEnterLastName.text,
-        stored.isEmpty() ? dropDownOutput.text() : stored, PDEnterMobileNo.text, PDEnterEmail.text,
-        PDEnterDob.text, PDEnterStreetNo_1.text, PDEnterStreetNo_2.text, PDEnterCity.text, PDEnterState.text,
-        PDEnterPinCode.text,
+        session_.newID(), PDEnterFirstName.text, PDEnterLastName.text, session_.values.GenderValue,
+        PDEnterMobileNo.text, PDEnterEmail.text, PDEnterDob.text, PDEnterStreetNo_1.text,
+        PDEnterStreetNo_2.text, PDEnterCity.text, PDEnterState.text, PDEnterPinCode.text,
         guard([this](const ServerUserDetailsResponse& reply) { OnUpdateProfileResponse(reply); }));
 }
 

@@ -12,7 +12,7 @@ class PlayerSave;
 class ViewController;
 struct ServerUserDetailsResponse;
 
-/// The personal-details form. Once the backend holds all of it, it is locked.
+/// The personal-details form. Once the backend holds all of it, it is locked, so Save asks first.
 class PersonalDetails : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -31,8 +31,14 @@ class PersonalDetails : public Component {
     ZORVIK_CONTROL(Button, PDSaveButton)
     ZORVIK_CONTROL(Button, PDEnterDOBBtn)
     ZORVIK_CONTROL(Button, PDGender)
-    ZORVIK_CONTROL(Label, dropDownOutput, "Male")
+    /// The gender chosen; empty until the user chooses one.
+    ZORVIK_CONTROL(Label, dropDownOutput)
+    ZORVIK_CONTROL(Panel, ConfirmSave, Shown::No)
+    ZORVIK_CONTROL(Button, ConfirmSaveYes, "Save and lock")
+    ZORVIK_CONTROL(Button, ConfirmSaveNo, "Check again")
 public:
+    static constexpr int adultAge = 18;
+
     PersonalDetails(Scheduler& scheduler, PlayerSave& session, ViewController& views, Device& device,
                     QObject* owner);
 
@@ -43,6 +49,8 @@ public:
     Q_INVOKABLE void HandleInputData(int index);
     void onClickPDEnterDOBBtn();
     void onClickPDSaveButton();
+    /// Sends the form, once the user has agreed to lock it.
+    void sendProfile();
 
 private:
     QList<Input*> inputs();

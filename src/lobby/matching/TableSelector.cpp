@@ -2,6 +2,7 @@
 
 #include "lobby/LobbySounds.h"
 #include "lobby/matching/RoomFinder.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Format.h"
 #include "platform/rooms/RoomClient.h"
 #include "session/PlayerSave.h"
@@ -50,12 +51,19 @@ TableSelector::TableSelector(const LobbyServices& services, RoomFinder& finder, 
     connect(&session_.online, &PlayersOnline::countsChanged, this, &TableSelector::redrawTabs);
     connect(&session_.config, &ServerConfig::OnRefreshUIPotChaal, this, &TableSelector::redrawTiers);
     connect(&session_.save, &LocalSave::changed, this, &TableSelector::redrawTiers);
+    connect(&services.platform.device, &Device::pausedChanged, this, [this](bool paused) {
+        if (paused)
+            countsRefresh_.cancel();
+        else
+            requestPlayersOnline();
+    });
 }
 
 void TableSelector::requestPlayersOnline() {
     session_.online.OnPlayersOnline("Public", 0);
     session_.online.OnPlayersOnline("Private", 1);
     session_.online.OnPlayersOnline("Free", 2);
+    countsRefresh_ = after(countsRefreshSeconds, [this] { requestPlayersOnline(); });
 }
 
 void TableSelector::selectTab(eTable tab) {

@@ -55,9 +55,12 @@ class TableSelector : public Component {
 
 public:
     static constexpr int tierCount = 12;
+    /// Others come and go unseen, so the counts are asked again this often while the lobby is in front.
+    static constexpr double countsRefreshSeconds = 20;
 
     TableSelector(const LobbyServices& services, RoomFinder& finder, LobbySounds& sounds);
 
+    /// Asks now, and again every `countsRefreshSeconds` until the app goes to the background.
     void requestPlayersOnline();
     /// Standard, Private and Free have a tab on screen; on NoLimit and Joker a tier joins nothing.
     void selectTab(eTable tab);
@@ -91,6 +94,7 @@ private:
     std::array<StakeTier, tierCount> tiers_;
     eTable tab_ = eTable::None;
     int _SelectedIndex = 0;
+    Task countsRefresh_;
 };
 
 } // namespace zorvik

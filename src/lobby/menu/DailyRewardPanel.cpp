@@ -1,5 +1,6 @@
 #include "lobby/menu/DailyRewardPanel.h"
 
+#include "platform/engine/Format.h"
 #include "platform/storage/Preferences.h"
 #include "session/PlayerSave.h"
 
@@ -8,12 +9,14 @@ namespace {
 
 constexpr int firstReward = 300;
 constexpr std::array streakRewards{500, 900, 1200, 1500, 2000};
+constexpr auto coinsKey = "DailyRewardCoins";
 
 } // namespace
 
 DailyRewardPanel::DailyRewardPanel(const LobbyServices& services)
     : platform_(services.platform), session_(services.session) {
     due = daysSinceLastReward() != 0;
+    showCoins();
     DailyRewardButton.onClick([this] { DailyReward(); });
     CloseDailyReward.onClick([this] { PanelDailyReward.SetActive(false); });
 }
@@ -30,13 +33,21 @@ void DailyRewardPanel::DailyReward() {
 
     PanelDailyReward.SetActive(true);
     TextReward.text = QString::number(reward);
-    session_.save.SaveNewMoney(session_.save.GetCurrentMoney() + reward);
+    preferences.SetInt(coinsKey, int(std::min<qint64>(qint64(preferences.GetInt(coinsKey)) + reward,
+                                                      std::numeric_limits<int>::max())));
     due = false;
+    showCoins();
 
     const QDate today = platform_.scheduler.wallClock().date();
     preferences.SetInt("DaysConnected", gap == 1 ? streak + 1 : 0);
     preferences.SetInt("LastDay", today.day());
     preferences.SetString("LastRewardDate", today.toString(Qt::ISODate));
+}
+
+void DailyRewardPanel::showCoins() {
+    const int coins = platform_.preferences.GetInt(coinsKey);
+    RewardCoins.text = grouped(coins) + " coins";
+    DailyRewardButton.text = due || coins <= 0 ? "Daily Reward" : RewardCoins.text();
 }
 
 // Without a stored date there is only the day of the month to go by.

@@ -5,8 +5,8 @@
 
 namespace zorvik {
 
-/// A reward that grows with each day in a row. It is credited on this device only, so the next wallet
-/// refresh replaces it with the backend's balance.
+/// A reward that grows with each day in a row. The backend never hears of it, so it is kept on this device as
+/// reward coins beside the balance and never in it: a balance shows only money that the backend holds.
 class DailyRewardPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +14,8 @@ class DailyRewardPanel : public QObject {
     ZORVIK_CONTROL(Button, DailyRewardButton, "Daily Reward")
     ZORVIK_CONTROL(Panel, PanelDailyReward, Shown::No)
     ZORVIK_CONTROL(Label, TextReward)
+    /// All reward coins kept on this device.
+    ZORVIK_CONTROL(Label, RewardCoins)
     ZORVIK_CONTROL(Button, CloseDailyReward, "OK")
     ZORVIK_VALUE(bool, due)
 
@@ -24,6 +26,7 @@ public:
 
 private:
     qint64 daysSinceLastReward() const;
+    void showCoins();
 
     Platform& platform_;
     PlayerSave& session_;

@@ -84,7 +84,9 @@ Item {
 
             Centred { text: "Daily Reward"; size: Theme.title; strong: true }
             Centred { control: root.matchMaking.dailyReward.TextReward; size: 44; color: Theme.goldLight; strong: true }
-            Centred { text: "Shown in your balance until the wallet next refreshes. Come back tomorrow for more."; muted: true }
+            Centred { text: "Reward coins stay on this device. They are not money and never join your balance."; muted: true }
+            Centred { control: root.matchMaking.dailyReward.RewardCoins; strong: true }
+            Centred { text: "Come back tomorrow for more."; muted: true }
         }
     }
 

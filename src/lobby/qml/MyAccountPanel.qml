@@ -130,4 +130,31 @@ ZPage {
             }
         }
     }
+
+    ZLazy {
+        control: root.account.personal.ConfirmSave
+        sourceComponent: ZDialog {
+            title: "Lock your details?"
+            iconName: "lock"
+            dismiss: root.account.personal.ConfirmSaveNo
+
+            ZLabel {
+                Layout.fillWidth: true
+                text: "Once saved, your personal details can't be changed here. Please check them before you save."
+                wrap: true
+                muted: true
+            }
+            RowLayout {
+                spacing: Theme.gap
+
+                ZButton {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    control: root.account.personal.ConfirmSaveNo
+                    kind: "secondary"
+                }
+                ZButton { Layout.fillWidth: true; Layout.preferredWidth: 1; control: root.account.personal.ConfirmSaveYes }
+            }
+        }
+    }
 }

@@ -21,6 +21,7 @@ Item {
 
         property LabelControl value
         property string iconName
+        property string placeholder
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -34,6 +35,14 @@ Item {
         }
         ZLabel { x: 14; y: 6; text: chooser.text; size: Theme.caption; muted: true }
         ZLabel { x: 14; y: 26; control: chooser.value; size: Theme.body + 1; muted: !chooser.enabled }
+        ZLabel {
+            x: 14
+            y: 26
+            visible: chooser.value.text === ""
+            text: chooser.placeholder
+            size: Theme.body + 1
+            muted: true
+        }
         ZIcon {
             x: parent.width - 34
             anchors.verticalCenter: parent.verticalCenter
@@ -60,6 +69,7 @@ Item {
             control: root.form.PDGender
             value: root.form.dropDownOutput
             text: "Gender"
+            placeholder: "Choose"
             iconName: "chevron-down"
             onClicked: genderList.visible = true
         }
@@ -70,7 +80,13 @@ Item {
             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,15}/ }
         }
         Field { control: root.form.PDEnterEmail; label: "E-mail"; maximumLength: 200 }
-        Chooser { control: root.form.PDEnterDOBBtn; value: root.form.PDEnterDob; text: "Date of birth"; iconName: "calendar" }
+        Chooser {
+            control: root.form.PDEnterDOBBtn
+            value: root.form.PDEnterDob
+            text: "Date of birth"
+            placeholder: "18 or older"
+            iconName: "calendar"
+        }
 
         Field { control: root.form.PDEnterStreetNo_1; label: "Street, line 1" }
         Field { control: root.form.PDEnterStreetNo_2; label: "Street, line 2" }

@@ -1,11 +1,33 @@
 #include "platform/engine/Json.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
 
 namespace zorvik::json {
+
+namespace {
+
+// A JSON string that no server sends; `isUnusableNumber` tells it.
+constexpr char unusableMarker[] = R"("\u0000unusable number")";
+constexpr int mostUnusableNumbers = 16;
+
+// Qt refuses a whole text for one number that a double can't hold. Puts the marker in place of the number
+// that ends at `end`, when it is a well-formed number.
+bool markUnusableNumber(QByteArray& text, qsizetype end) {
+    static const QRegularExpression number(R"(^-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?$)");
+    qsizetype start = std::min(end, text.size());
+    while (start > 0 && QByteArrayView("0123456789+-.eE").contains(text[start - 1]))
+        --start;
+    if (start == end || !number.match(QString::fromLatin1(text.mid(start, end - start))).hasMatch())
+        return false;
+    text.replace(start, end - start, unusableMarker);
+    return true;
+}
+
+} // namespace
 
 namespace detail {
 
@@ -80,12 +102,23 @@ bool assign(const QJsonValue& value, QJsonValue& copy) {
     return true;
 }
 
+bool isUnusableNumber(const QJsonValue& value) {
+    static const QJsonValue marker =
+        QJsonDocument::fromJson(QByteArray("[") + unusableMarker + "]").array()[0];
+    return value == marker;
+}
+
 } // namespace detail
 
 Parsed<QJsonValue> parse(const QByteArray& text) {
     // Qt reads only objects and arrays at the top level.
+    QByteArray wrappedText = '[' + text + ']';
     QJsonParseError error;
-    const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']', &error).array();
+    QJsonArray wrapped = QJsonDocument::fromJson(wrappedText, &error).array();
+    for (int marked = 0; error.error == QJsonParseError::IllegalNumber && marked < mostUnusableNumbers &&
+                         markUnusableNumber(wrappedText, error.offset);
+         ++marked)
+        wrapped = QJsonDocument::fromJson(wrappedText, &error).array();
     if (error.error != QJsonParseError::NoError)
         return {std::nullopt, "JSON parse error: " + error.errorString()};
     if (wrapped.size() > 1)

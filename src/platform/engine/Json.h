@@ -10,7 +10,8 @@
 #include <type_traits>
 
 /// JSON for records (Record.h). A field may be a QString, bool, int, qint64, double, enum (as its number),
-/// QJsonValue, another record, or a std::optional, std::vector or QList of those.
+/// QJsonValue, another record, or a std::optional, std::vector or QList of those. A number beyond the range
+/// of a double is unusable: a std::optional<double> reads it as empty, and any other field as an error.
 namespace zorvik::json {
 
 template <class T>
@@ -39,6 +40,8 @@ bool assign(const QJsonValue& value, int& number);
 bool assign(const QJsonValue& value, qint64& number);
 bool assign(const QJsonValue& value, double& number);
 bool assign(const QJsonValue& value, QJsonValue& copy);
+/// What `parse` puts in place of a number beyond the range of a double.
+bool isUnusableNumber(const QJsonValue& value);
 
 template <class T>
 void writeTo(QByteArray& out, const T& value) {
@@ -71,6 +74,11 @@ template <class T>
 bool readFrom(const QJsonValue& value, T& target, QString& where) {
     if (value.isNull() || value.isUndefined())
         return true;
+    if (isUnusableNumber(value)) {
+        if constexpr (std::is_same_v<T, std::optional<double>>)
+            target.reset();
+        return std::is_same_v<T, std::optional<double>>;
+    }
     if constexpr (Record<T>) {
         const QJsonObject object = value.toObject();
         bool ok = value.isObject();

@@ -42,10 +42,11 @@ struct NextBit {
                   (QString, NewGeneratedId), (QString, EventID))
 };
 
-/// The wallet of `mobile` after a movement, in rupees.
+/// The wallet of `mobile` after a movement, in rupees; its parts as in `ServerUserWalletDetails`.
 struct ServerUserWalletDetailsNB {
-    ZORVIK_FIELDS((double, Bonus_Cash), (double, Deposit_Cash), (double, Wining_Cash),
-                  (int, minimum_withdraw_amount), (QString, mobile))
+    ZORVIK_FIELDS((std::optional<double>, Bonus_Cash, 0.0), (std::optional<double>, Deposit_Cash, 0.0),
+                  (std::optional<double>, Wining_Cash, 0.0), (int, minimum_withdraw_amount),
+                  (QString, mobile))
 };
 
 struct NextBitResponse {

@@ -5,10 +5,11 @@
 
 namespace zorvik {
 
-/// The wallet in rupees. Only the winnings can be withdrawn.
+/// The wallet in rupees. Only the winnings can be withdrawn. A part left out is 0; one that can't be used is
+/// empty, and skipped.
 struct ServerUserWalletDetails {
-    ZORVIK_FIELDS((double, Bonus_Cash), (double, Deposit_Cash), (double, Wining_Cash),
-                  (int, minimum_withdraw_amount))
+    ZORVIK_FIELDS((std::optional<double>, Bonus_Cash, 0.0), (std::optional<double>, Deposit_Cash, 0.0),
+                  (std::optional<double>, Wining_Cash, 0.0), (int, minimum_withdraw_amount))
 };
 
 struct ServerUserWalletResponse {

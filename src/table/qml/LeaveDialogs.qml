@@ -27,8 +27,7 @@ Item {
         sourceComponent: LeaveDialog {
             title: "Leave the table?"
             iconName: "home"
-            question: root.leave.homeButton.interactable ? "Whatever you have put into the pot stays there."
-                                                         : "A hand is about to begin. You can leave once the cards are dealt."
+            question: root.leave.LeaveQuestion.text
             result: root.leave.PanelAfterGame
             yes: root.leave.LeaveGameYes
             yesText: "Leave"

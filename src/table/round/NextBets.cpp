@@ -18,9 +18,9 @@ QString cardCode(const CardData& card) {
 
 std::optional<double> sumOfFiniteParts(const ServerUserWalletDetailsNB& wallet) {
     std::optional<double> sum;
-    for (double part : {wallet.Deposit_Cash, wallet.Wining_Cash, wallet.Bonus_Cash}) {
-        if (std::isfinite(part))
-            sum = sum.value_or(0) + part;
+    for (const std::optional<double>& part : {wallet.Deposit_Cash, wallet.Wining_Cash, wallet.Bonus_Cash}) {
+        if (part && std::isfinite(*part))
+            sum = sum.value_or(0) + *part;
     }
     return sum;
 }
@@ -130,12 +130,12 @@ void NextBets::takeOwnWallet(const NextBit& bet, const NextBitResponse& answer) 
         table_.session.user.applyWallet(wallet.Deposit_Cash, wallet.Wining_Cash, wallet.Bonus_Cash);
     if (total && isAmount(*total))
         seat_.playerData.Money = wholePaise(*total);
-    if (!std::isfinite(wallet.Wining_Cash))
+    if (!wallet.Wining_Cash)
         return;
     StaticValues& values = table_.session.values;
     values.MinimumAmount = wallet.minimum_withdraw_amount;
     const bool isFirstWithdrawal = values.MinimumAmount >= 10 && values.MinimumAmount <= 20;
-    if (isFirstWithdrawal && wallet.Wining_Cash >= values.MinimumAmount && bet.BidType == "Winner" &&
+    if (isFirstWithdrawal && *wallet.Wining_Cash >= values.MinimumAmount && bet.BidType == "Winner" &&
         !values.FirstTimeDepositPromptClose)
         values.FirstTimeDepositPromptOpen = true;
 }

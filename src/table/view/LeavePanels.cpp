@@ -43,6 +43,9 @@ LeavePanels::LeavePanels(Platform& platform, PlayerSave& session, TableSounds& s
         leaveBy(PanelOutOfLimit);
     });
     OutofLimitGameNo.onClick([this] { leaveBy(PanelOutOfLimit); });
+    connect(&homeButton, &Button::interactableChanged, this, &LeavePanels::refresh);
+    connect(&session.save, &LocalSave::changed, this, &LeavePanels::refresh);
+    refresh();
 }
 
 void LeavePanels::OnOpenLeaveGamePanel() {
@@ -80,8 +83,20 @@ void LeavePanels::OnOpenOutOfLimitPanel() {
 }
 
 void LeavePanels::open(Panel& panel) {
-    PanelAfterGame.text = resultText(session_.save, session_.choice.currentTable);
     panel.SetActive(true);
+    refresh();
+}
+
+// The leave button is of use only while the home button is, and the question says so.
+void LeavePanels::refresh() {
+    LeaveGameYes.interactable = homeButton.interactable;
+    LeaveQuestion.text = !homeButton.interactable
+                             ? "A hand is about to begin. You can leave once the cards are dealt."
+                         : holdsCards && holdsCards()
+                             ? "You pack your hand and leave. What you have put into the pot stays there."
+                             : "You hold no cards in this hand. You leave the table now.";
+    if (PanelLeaveGame.active || PanelWithdrawMoney.active || PanelOutOfLimit.active)
+        PanelAfterGame.text = resultText(session_.save, session_.choice.currentTable);
 }
 
 void LeavePanels::leaveBy(Panel& panel) {

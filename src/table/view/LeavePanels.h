@@ -36,8 +36,13 @@ public:
     ZORVIK_CONTROL(Panel, PanelOutOfLimit, Shown::No)
     ZORVIK_CONTROL(Button, OutofLimitGameYes)
     ZORVIK_CONTROL(Button, OutofLimitGameNo)
-    /// What was won or lost at this table, as of the moment when one of the panels opened.
+    /// What was won or lost at this table so far; it follows the balance while a panel is open.
     ZORVIK_CONTROL(Label, PanelAfterGame)
+    /// What leaving does at this moment.
+    ZORVIK_CONTROL(Label, LeaveQuestion)
+
+    /// Whether the own seat still has cards in the hand; false until it is set.
+    std::function<bool()> holdsCards;
 
 signals:
     /// At most once.
@@ -45,6 +50,7 @@ signals:
 
 private:
     void open(Panel& panel);
+    void refresh();
     void leaveBy(Panel& panel);
 
     Log& log_;

@@ -29,6 +29,7 @@ LocalPlayer::LocalPlayer(Platform& platform, PlayerSave& session, TableSounds& s
     AcceptSide.onClick([this] { OnAcceptSideShow(); });
     DeclineSide.onClick([this] { OnDeclineSideShow(); });
     connect(&leave, &LeavePanels::leaving, this, &LocalPlayer::leaveRequested);
+    leave.holdsCards = [this] { return seat() && seat_->data().isInHand() && seat_->data().hasHand(); };
     connect(&chat, &TableChat::said, this, [this](int eventCode, const QString& text) {
         if (seat())
             emit chatSent(eventCode, SignedText{text, seat_->data()._DeviceID}.join());

@@ -63,6 +63,7 @@ void AddCashPage::resetForm(bool chooseOffer) {
     if (chooseOffer)
         form.CallBeforeRefreshAddCashPage();
     form.RefreshAddCashPage();
+    form.takeBoxFour();
 }
 
 void AddCashPage::takeFirstOffer() {
@@ -78,6 +79,8 @@ void AddCashPage::OnBonusCodeResponse() {
     if (wasClosed)
         form.preselectBox();
     form.RefreshAddCashPage();
+    if (wasClosed)
+        form.takeBoxFour();
     form.highlightCurrentBox();
 }
 

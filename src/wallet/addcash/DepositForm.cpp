@@ -11,6 +11,13 @@ namespace zorvik {
 namespace {
 
 constexpr int ownAmountBox = 3;
+constexpr int smallestDeposit = 100;
+constexpr int largestDeposit = 1'000'000;
+
+// Blanks around a code and its case are typing, not part of the code.
+bool isCode(const QString& code, const QString& typed) {
+    return code.compare(typed.trimmed(), Qt::CaseInsensitive) == 0;
+}
 
 std::optional<int> wholeNumber(const QString& text) {
     bool isWhole = false;
@@ -27,7 +34,6 @@ QString singlePrecision(float value) {
 DepositForm::DepositForm(PlayerSave& session, Device& device) : session_(session), device_(device) {
     for (int box = 0; box < boxes().size(); ++box)
         boxes()[box]->onClick([this, box] { SetAmountForAddCash(box); });
-    connect(&amountInputField, &Input::edited, this, &DepositForm::followTyping);
     connect(&amountInputField, &Input::focusedChanged, this, [this] {
         if (!amountInputField.focused)
             EnterAmountEditDone(amountInputField.text);
@@ -82,10 +88,13 @@ void DepositForm::RefreshAddCashPage() {
     session_.values.CurrentAddCashIndex = ownAmountBox;
     const bool filled = LastDeposit > 0;
     _amountText_4.text = "₹ " + (filled ? QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "______");
-    if (filled) {
-        amountInputField.text = general(LastDeposit);
-        InputBoxSelection = ownAmountBox;
-    }
+}
+
+void DepositForm::takeBoxFour() {
+    if (LastDeposit <= 0)
+        return;
+    amountInputField.text = general(LastDeposit);
+    InputBoxSelection = ownAmountBox;
 }
 
 void DepositForm::highlightCurrentBox() {
@@ -102,14 +111,6 @@ void DepositForm::SetAmountForAddCash(int box) {
     amountInputField.text = label.contains('_') ? "0" : label.split(' ').value(1, "0").remove(',');
 }
 
-// What the user types is their own amount, so box 4 follows it. A text that is no amount yet is left alone.
-void DepositForm::followTyping() {
-    session_.values.CurrentAddCashIndex = ownAmountBox;
-    highlightCurrentBox();
-    if (wholeNumber(amountInputField.text))
-        EnterInFourthBox(amountInputField.text);
-}
-
 void DepositForm::EnterAmountEditDone(const QString& text) {
     if (session_.values.CurrentAddCashIndex == ownAmountBox)
         EnterInFourthBox(text);
@@ -122,6 +123,7 @@ void DepositForm::EnterInFourthBox(const QString& text) {
     LastDeposit = amount.value_or(0);
     amountInputField.text = amount ? text : "0";
     RefreshAddCashPage();
+    takeBoxFour();
 }
 
 void DepositForm::PasteCode() {
@@ -136,8 +138,8 @@ void DepositForm::ApplyBonusCode() {
     lockCoupon(true);
     const auto& offers = session_.values.getBannerImageDetails;
     const auto match = std::ranges::find_if(
-        offers, [&](const GetBannerImageDetail& offer) { return offer.couponcode.contains(code); });
-    MyBonusIndex = offers.size() < 2 ? 0 : match == offers.end() ? -1 : int(match - offers.begin());
+        offers, [&](const GetBannerImageDetail& offer) { return isCode(offer.couponcode, code); });
+    MyBonusIndex = match == offers.end() ? -1 : int(match - offers.begin());
     emit couponApplied();
 }
 
@@ -148,6 +150,7 @@ void DepositForm::takeCode(const QString& code) {
 }
 
 void DepositForm::UpdateBonusDetailUI() {
+    bonusNote.text = QString();
     if (bonusInputField.text().isEmpty() || amountInputField.text().isEmpty()) {
         AppliedBonusDetails.active = false;
         return;
@@ -156,7 +159,18 @@ void DepositForm::UpdateBonusDetailUI() {
     const std::optional<int> amount = wholeNumber(amountInputField.text);
     if (!amount || MyBonusIndex() < 0 || MyBonusIndex() >= offers.size())
         return;
-    const int percent = offers[MyBonusIndex()].bonus_persent;
+    const GetBannerImageDetail& offer = offers[MyBonusIndex()];
+    // A bonus comes only with a deposit that can be made.
+    const int smallest =
+        int(std::clamp(std::ceil(offer.mininum_amount), double(smallestDeposit), double(largestDeposit)));
+    if (*amount < smallest || *amount > largestDeposit) {
+        AppliedBonusDetails.active = false;
+        bonusNote.text = QString("The bonus comes with a deposit of ₹%1 to ₹%2.")
+                             .arg(QLocale(QLocale::English).toString(smallest),
+                                  QLocale(QLocale::English).toString(largestDeposit));
+        return;
+    }
+    const int percent = offer.bonus_persent;
     const float share = float(percent) / 100;
     txt_ACP_deposit_amount.text = QString("Deposit amount = %1").arg(*amount);
     txt_ACP_bonus_amount.text =

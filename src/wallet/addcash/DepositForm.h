@@ -29,6 +29,8 @@ class DepositForm : public QObject {
     ZORVIK_CONTROL(Label, txt_ACP_deposit_amount)
     ZORVIK_CONTROL(Label, txt_ACP_bonus_amount)
     ZORVIK_CONTROL(Label, txt_ACP_total_amount)
+    /// Why an applied coupon adds nothing to this amount; empty otherwise.
+    ZORVIK_CONTROL(Label, bonusNote)
     /// The chosen offer; -1 when the coupon matches none.
     ZORVIK_VALUE(int, MyBonusIndex)
 
@@ -41,8 +43,10 @@ public:
     void preselectBox();
     /// Chooses the offer with the highest bonus value.
     void CallBeforeRefreshAddCashPage();
-    /// Redraws box 4, and puts its amount, if it has one, into the field.
+    /// Redraws box 4. The amount field stays as it is: a refresh must not change what is about to be paid.
     void RefreshAddCashPage();
+    /// Puts box 4's amount, if it has one, into the field.
+    void takeBoxFour();
     void highlightCurrentBox();
 
     void SetAmountForAddCash(int box);
@@ -60,7 +64,6 @@ signals:
 
 private:
     QList<Button*> boxes() { return {&_amountText_1, &_amountText_2, &_amountText_3, &_amountText_4}; }
-    void followTyping();
     void lockCoupon(bool locked);
 
     PlayerSave& session_;

@@ -151,8 +151,12 @@ Item {
 
                 ZIcon { name: "gift"; color: Theme.gold; size: 28 }
                 ZLabel {
+                    readonly property LabelControl note: root.form.bonusNote
+
                     Layout.fillWidth: true
-                    text: "A coupon adds a bonus to your deposit. The current ones are under Bonus in the lobby."
+                    objectName: note.objectName
+                    text: note.text !== "" ? note.text
+                                           : "A coupon adds a bonus to your deposit. The current ones are under Bonus in the lobby."
                     muted: true
                     wrap: true
                 }

@@ -130,7 +130,7 @@ TEST_F(BackendMoney, AWithdrawalIsPaidOnceAndOnlyAsConfirmed) {
 }
 
 TEST_F(BackendMoney, TheFirstButtonSettlesAPaymentForGood) {
-    const QJsonObject paid = startPayment(asha, "TRAIL");
+    const QJsonObject paid = startPayment(asha, "TRAIL25");
     EXPECT_EQ(status(get("/easypay/status/" + paid["txnId"].toString())), "PENDING");
     for (const char* button : {"pay", "pay", "cancel"})
         EXPECT_TRUE(press(paid, button).contains("/success/"));
@@ -146,6 +146,16 @@ TEST_F(BackendMoney, TheFirstButtonSettlesAPaymentForGood) {
 
     EXPECT_EQ(backend.balances(asha), (Balances{.deposit = 20'000, .bonus = 5'000}));
     EXPECT_EQ(get("/api/get_banner?uniqueId=" + asha)["Last_Diposit"], 200);
+}
+
+TEST_F(BackendMoney, ACouponEarnsTheBonusOfItsWholeCodeOnly) {
+    const std::pair<const char*, standin::Paise> cases[] = {
+        {"5", 0}, {"TRAIL", 0}, {"TRAIL250", 0}, {" trail25 ", 5'000}, {"ZORVIK50", 10'000}};
+    for (const auto& [coupon, bonus] : cases) {
+        const standin::Paise before = backend.balances(asha).bonus;
+        press(startPayment(asha, coupon), "pay");
+        EXPECT_EQ(backend.balances(asha).bonus - before, bonus) << coupon;
+    }
 }
 
 TEST_F(BackendMoney, AReferrerIsPaidForAFriendsFirstDepositInTime) {

@@ -119,8 +119,15 @@ TEST_F(TableControls, LeavingWaitsForTheDealAndIsSentOnce) {
     leave.LeaveGameYes.click();
     EXPECT_TRUE(leave.PanelLeaveGame.active);
     EXPECT_EQ(table.sent(), "");
+    // What the panel says is what its button does.
+    EXPECT_FALSE(leave.LeaveGameYes.interactable);
+    EXPECT_EQ(leave.LeaveQuestion.text(),
+              "A hand is about to begin. You can leave once the cards are dealt.");
 
     table.controls().SetActiveHomeButton(true);
+    EXPECT_TRUE(leave.LeaveGameYes.interactable);
+    EXPECT_EQ(leave.LeaveQuestion.text(),
+              "You pack your hand and leave. What you have put into the pot stays there.");
     leave.LeaveGameYes.click();
     leave.OnOpenOutOfLimitPanel();
     leave.OutofLimitGameYes.click();
@@ -170,6 +177,9 @@ TEST_F(TableControls, TheEndPanelTellsWhatChangedAtThisTable) {
     };
     StagedTable free(world, eTable::Free);
     EXPECT_EQ(after(table, 87.5, 2000), "Lose money -12.50");
+    // A stake taken while the panel is open shows at once.
+    table.session.save.SaveNewMoney(87.49);
+    EXPECT_EQ(table.controls().leave.PanelAfterGame.text(), "Lose money -12.51");
     EXPECT_EQ(after(table, 100, 2000), "Lose money 0.00");
     EXPECT_EQ(after(table, 103, 0), "Win money 3.00");
     EXPECT_EQ(after(free, 0, 1200), "Win chips 200.00");
