@@ -26,13 +26,27 @@ TEST_F(SignIn, ABadEntrySendsNothing) {
     for (const auto& [entry, toast] : {std::pair{"   ", "Please enter your mobile number"},
                                        {"987654321", "Please enter your valid mobile number"},
                                        {"123459876543210", "Please enter your valid mobile number"},
-                                       {"+9198765432101", "Please enter your valid mobile number"}}) {
+                                       {"+9198765432101", "Please enter your valid mobile number"},
+                                       {"09876543210", "A mobile number can't start with 0"},
+                                       {"0987654321", "A mobile number can't start with 0"}}) {
         phone.device.toasts.clear();
         enterNumber(entry);
         EXPECT_EQ(phone.device.toasts, QStringList{toast}) << entry;
     }
     EXPECT_EQ(shown(), "EnterMobile");
     EXPECT_TRUE(phone.http.sent.empty());
+}
+
+TEST_F(SignIn, TheNumberFieldKeepsDigitsOnlyAndARefusalKeepsThem) {
+    for (const auto& [typed, kept] : std::initializer_list<std::pair<QString, QString>>{
+             {"98a76", "9876"}, {"+91 98765 43210", number}, {"98765-43210", number}, {"x", ""}}) {
+        screens()._EnterMobile.edit(typed);
+        EXPECT_EQ(screens()._EnterMobile.text(), kept) << typed.toStdString();
+    }
+    phone.http.answer(loginRequest, R"({"status":"420","message":"No"})");
+    enterNumber();
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_EQ(screens()._EnterMobile.text(), number);
 }
 
 TEST_F(SignIn, TheBoxesFollowTheInputAndAWrongCodeEmptiesThem) {
