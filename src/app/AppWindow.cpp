@@ -73,6 +73,10 @@ AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
     connect(&scenes, &SceneManager::loaded, this,
             [this, &scenes] { showScene(scenes.active(), scenes.active()->view()); });
     connect(&device_, &Device::orientationChanged, this, &AppWindow::turn);
+    connect(&client.hub.DEVICE_CONTROLLER, &DeviceController::unloadAssetsDue, this, [this] {
+        engine_.trimComponentCache();
+        engine_.collectGarbage();
+    });
     connect(window_.get(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (const bool paused = state == Qt::WindowMinimized; std::exchange(paused_, paused) != paused)
             emit device_.pausedChanged(paused);
