@@ -35,6 +35,15 @@ bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {
     return !reached || (enter && key.isAutoRepeat());
 }
 
+/// Backspace in a text field deletes; over a dialog, Escape is the way back.
+bool isHomeKey(QQuickWindow& window, const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Home && key.key() != Qt::Key_Backspace) || key.isAutoRepeat())
+        return false;
+    const QQuickItem* focused = window.activeFocusItem();
+    const bool typing = focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+    return !typing && !topmostBackHandler(window.contentItem());
+}
+
 } // namespace
 
 void AppWindow::prepareProcess() {
@@ -98,6 +107,8 @@ bool AppWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (isHomeKey(*window_, *key))
+        emit device_.homePressed();
     if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
         return interceptKey(*window_, *key);
     if (!key->isAutoRepeat())

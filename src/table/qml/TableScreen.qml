@@ -137,10 +137,4 @@ Item {
         }
     }
     LeaveDialogs { leave: root.player.leave }
-
-    Shortcut {
-        sequences: ["Backspace", "Home"]
-        enabled: !root.player.chat.inputChat.focused
-        onActivated: root.player.leave.homeButton.clicked()
-    }
 }
