@@ -1,8 +1,20 @@
+#include "platform/media/Pictures.h"
 #include "tests/shell/ShellFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace zorvik::test {
 
-using SignIn = ShellTest;
+struct SignIn : ShellTest {
+    QJsonObject lastRegistration() const {
+        QJsonObject found;
+        for (const HttpRequest& each : phone.http.sentTo("api/registration"))
+            if (each.verb == "POST")
+                found = QJsonDocument::fromJson(each.body).object();
+        return found;
+    }
+};
 
 TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets) {
     enterNumber("+919876543210");
@@ -10,6 +22,8 @@ TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets
     EXPECT_EQ(screens().OTPSendText.text(), "OTP sent to 9876543210");
     EXPECT_EQ(phone.device.smsNumber, number);
     EXPECT_EQ(phone.device.requestedPermissions, QStringList{"android.permission.RECEIVE_SMS"});
+    const QString drawn = jpegBase64(builtInAvatar(run->session.save.GetAvatar()), 100);
+    EXPECT_EQ(lastRegistration().value("image_str").toString(), drawn) << "the avatar page knows which one it is";
 
     receiveSms();
     EXPECT_TRUE(inLobby());

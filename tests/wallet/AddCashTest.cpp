@@ -22,7 +22,7 @@ struct AddCash : WalletFixture {
 TEST_F(AddCash, OpensOnTheLastDepositOrElseOnTheLastAmountAsked) {
     page.OnAddCashbutton(false);
     EXPECT_EQ(amount(), "200");
-    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+    EXPECT_EQ(form._amountText_4.text(), "Other amount");
     EXPECT_EQ(form.InputBoxSelection(), 2);
     form._amountText_4.click();
     EXPECT_EQ(amount(), "0");
@@ -57,7 +57,7 @@ TEST_F(AddCash, BoxFourFollowsATypedAmount) {
     EXPECT_EQ(form._amountText_4.text(), "₹ 750");
     form.EnterAmountEditDone("abc");
     EXPECT_EQ(amount(), "0");
-    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+    EXPECT_EQ(form._amountText_4.text(), "Other amount");
 }
 
 TEST_F(AddCash, ChoosesTheOfferOfHighestValue) {

@@ -184,6 +184,15 @@ TEST_F(Withdrawal, NeedsAPayeeAndAUserName) {
     EXPECT_EQ(requests(), 0u);
 }
 
+TEST_F(Withdrawal, TheAccountHolderIsThePersonNamedInTheDetails) {
+    values.FirstNameValue = "Asha ";
+    values.LastNameValue = "Verma";
+    open(PayoutMethod::Bank);
+    EXPECT_EQ(panel.withdrawalAccountHolderName.text(), "Asha Verma");
+    ask("250");
+    EXPECT_TRUE(alice.http.sent.back().body.contains(R"("username_in_bank":"Asha Verma")"));
+}
+
 TEST_F(Withdrawal, TheHintStaysFiveSecondsAfterItWasLastShown) {
     open(PayoutMethod::Bank);
     ask("99");

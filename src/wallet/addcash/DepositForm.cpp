@@ -81,7 +81,7 @@ void DepositForm::CallBeforeRefreshAddCashPage() {
 void DepositForm::RefreshAddCashPage() {
     session_.values.CurrentAddCashIndex = ownAmountBox;
     const bool filled = LastDeposit > 0;
-    _amountText_4.text = "₹ " + (filled ? QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "______");
+    _amountText_4.text = filled ? "₹ " + QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "Other amount";
     if (filled) {
         amountInputField.text = general(LastDeposit);
         InputBoxSelection = ownAmountBox;
@@ -99,7 +99,7 @@ void DepositForm::SetAmountForAddCash(int box) {
         highlightCurrentBox();
     }
     const QString label = boxes().value(box, &_amountText_1)->text;
-    amountInputField.text = label.contains('_') ? "0" : label.split(' ').value(1, "0").remove(',');
+    amountInputField.text = label.startsWith("₹ ") ? label.split(' ').value(1, "0").remove(',') : "0";
 }
 
 // What the user types is their own amount, so box 4 follows it. A text that is no amount yet is left alone.
