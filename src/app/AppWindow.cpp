@@ -17,7 +17,8 @@ namespace zorvik {
 
 namespace {
 
-constexpr QSize smallest(640, 360);
+// The stage's own size: any smaller, and the smallest text and touch targets would shrink below legibility.
+constexpr QSize smallest(854, 480);
 
 /// Moves the focus on Tab, and tells whether the key is to be kept from the item that has the focus.
 bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {

@@ -90,13 +90,15 @@ void WithdrawPanel::withdraw(PayoutMethod method, bool confirmed) {
         return;
     StaticValues& values = session_.values;
     values.StaticTrans_Continue = confirmed ? 1 : 0;
+    // Every refusal of the form is the line under it, which covers nothing; an earlier one is over.
+    WidtCashLimitTextHideShow({}, false);
     if (!takePayee(method))
-        return tell("Please complete your bank details before proceed.");
+        return hint("Please complete your bank details before proceed.");
     if (values.UserNameValue.isEmpty())
-        return session_.messages.ShowErrorMessage("Please set your user name first!!!");
+        return hint("Please set your user name first!!!");
     if (withdrawalAmount.text().isEmpty()) {
         if (!confirmed)
-            return tell(minimumText());
+            return hint(minimumText());
         withdrawalAmount.text = "0";
     }
 
@@ -106,11 +108,11 @@ void WithdrawPanel::withdraw(PayoutMethod method, bool confirmed) {
     if (isBank && !confirmed && !bankAllows(amount))
         return;
     if (!amount || !winnings)
-        return session_.messages.ShowErrorMessage("Error : The amount is not a number.");
+        return hint("Error : The amount is not a number.");
     if (const QString complaint = amountComplaint(*amount, *winnings); !complaint.isEmpty())
-        return tell(complaint);
+        return hint(complaint);
     if ((isBank ? values.BankIFSCCode : values.BankUPIId).size() < 5)
-        return tell("Please enter your correct details before proceed!!!");
+        return hint("Please enter your correct details before proceed!!!");
     send(method, *amount);
 }
 
@@ -198,6 +200,10 @@ void WithdrawPanel::OnWithdrwaResponse(PayoutMethod method, const WithdrawRefund
         onWithdrawButton();
         tell(reply.message);
     }
+}
+
+void WithdrawPanel::hint(const QString& message) {
+    WidtCashLimitTextHideShow(message, true);
 }
 
 void WithdrawPanel::tell(const QString& message) {
