@@ -41,7 +41,8 @@ bool isHomeKey(QQuickWindow& window, const QKeyEvent& key) {
     if ((key.key() != Qt::Key_Home && key.key() != Qt::Key_Backspace) || key.isAutoRepeat())
         return false;
     const QQuickItem* focused = window.activeFocusItem();
-    const bool typing = focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+    const bool typing =
+        focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
     return !typing && !topmostBackHandler(window.contentItem());
 }
 

@@ -23,7 +23,8 @@ TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets
     EXPECT_EQ(phone.device.smsNumber, number);
     EXPECT_EQ(phone.device.requestedPermissions, QStringList{"android.permission.RECEIVE_SMS"});
     const QString drawn = jpegBase64(builtInAvatar(run->session.save.GetAvatar()), 100);
-    EXPECT_EQ(lastRegistration().value("image_str").toString(), drawn) << "the avatar page knows which one it is";
+    EXPECT_EQ(lastRegistration().value("image_str").toString(), drawn)
+        << "the avatar page knows which one it is";
 
     receiveSms();
     EXPECT_TRUE(inLobby());

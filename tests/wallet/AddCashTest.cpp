@@ -106,15 +106,14 @@ TEST_F(AddCash, AnAppliedCouponKeepsItsBonusWhenTheOffersReload) {
 TEST_F(AddCash, ConfirmsOnlyAWholeAmountWithinTheLimits) {
     const QString tooSmall = "Minimum deposit amount is RS 100";
     const QString tooLarge = "Maximum deposit amount is RS 1,000,000";
-    const std::tuple<QString, QString, QString> cases[] = {
-        {"", "Please enter amount before proceed!!!", ""},
-        {"12.5", "Error : ", ""},
-        {"12a", "Error : ", ""},
-        {"2147483648", "", tooLarge},
-        {"999999999999", "", tooLarge},
-        {"1000001", "", tooLarge},
-        {"-200", "", tooSmall},
-        {"99", "", tooSmall}};
+    const std::tuple<QString, QString, QString> cases[] = {{"", "Please enter amount before proceed!!!", ""},
+                                                           {"12.5", "Error : ", ""},
+                                                           {"12a", "Error : ", ""},
+                                                           {"2147483648", "", tooLarge},
+                                                           {"999999999999", "", tooLarge},
+                                                           {"1000001", "", tooLarge},
+                                                           {"-200", "", tooSmall},
+                                                           {"99", "", tooSmall}};
     for (const auto& [text, toast, hint] : cases) {
         alice.device.toasts.clear();
         page.OnAddCashbutton(false);

@@ -25,7 +25,8 @@ QString fullNameOf(const StaticValues& values) {
 
 /// What the record's three names are made of: a change of any one is written.
 QString namesOf(const StaticValues& values) {
-    return fullNameOf(values) + '\n' + values.FirstNameValue.simplified() + '\n' + values.LastNameValue.simplified();
+    return fullNameOf(values) + '\n' + values.FirstNameValue.simplified() + '\n' +
+           values.LastNameValue.simplified();
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void AddCashPage::OnAddCash_1_ConfirmButton() {
     bool isWhole = false;
     const int amount = text.toInt(&isWhole);
     // Digits too many for a number are still a whole amount, and one above the maximum.
-    const bool tooLong = !isWhole && !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+    const bool tooLong =
+        !isWhole && !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
     if (text.isEmpty())
         session_.messages.ShowErrorMessage("Please enter amount before proceed!!!");
     else if (!isWhole && !tooLong)

@@ -81,7 +81,8 @@ void DepositForm::CallBeforeRefreshAddCashPage() {
 void DepositForm::RefreshAddCashPage() {
     session_.values.CurrentAddCashIndex = ownAmountBox;
     const bool filled = LastDeposit > 0;
-    _amountText_4.text = filled ? "₹ " + QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "Other amount";
+    _amountText_4.text =
+        filled ? "₹ " + QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "Other amount";
     if (filled) {
         amountInputField.text = general(LastDeposit);
         InputBoxSelection = ownAmountBox;
