@@ -84,6 +84,13 @@ AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
     connect(&scenes, &SceneManager::loaded, this,
             [this, &scenes] { showScene(scenes.active(), scenes.active()->view()); });
     connect(&device_, &Device::orientationChanged, this, &AppWindow::turn);
+    // Without a window manager nobody holds the window to its smallest size; it does so itself.
+    const auto keepSmallest = [this] {
+        if (const QSize least = window_->size().expandedTo(window_->minimumSize()); least != window_->size())
+            window_->resize(least);
+    };
+    connect(window_.get(), &QWindow::widthChanged, this, keepSmallest);
+    connect(window_.get(), &QWindow::heightChanged, this, keepSmallest);
     connect(&client.hub.DEVICE_CONTROLLER, &DeviceController::unloadAssetsDue, this, [this] {
         engine_.trimComponentCache();
         engine_.collectGarbage();

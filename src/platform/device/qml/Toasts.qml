@@ -34,7 +34,7 @@ Column {
 
                 objectName: "toast"
                 anchors.centerIn: parent
-                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 2 * 64 - 40, 520)
+                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 2 * 100 - 40, 520)
                 text: pill.modelData
                 color: Theme.night
                 wrap: true
