@@ -17,7 +17,8 @@ namespace zorvik {
 
 namespace {
 
-constexpr QSize smallest(640, 360);
+// The stage's own size: any smaller, and the smallest text and touch targets would shrink below legibility.
+constexpr QSize smallest(854, 480);
 
 /// Moves the focus on Tab, and tells whether the key is to be kept from the item that has the focus.
 bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {
@@ -33,6 +34,16 @@ bool interceptKey(QQuickWindow& window, const QKeyEvent& key) {
     // A held Enter would run through one dialog after another, or bet again and again.
     const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
     return !reached || (enter && key.isAutoRepeat());
+}
+
+/// Backspace in a text field deletes; over a dialog, Escape is the way back.
+bool isHomeKey(QQuickWindow& window, const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Home && key.key() != Qt::Key_Backspace) || key.isAutoRepeat())
+        return false;
+    const QQuickItem* focused = window.activeFocusItem();
+    const bool typing =
+        focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
+    return !typing && !topmostBackHandler(window.contentItem());
 }
 
 } // namespace
@@ -74,6 +85,17 @@ AppWindow::AppWindow(Client& client) : device_(client.platform.device) {
     connect(&scenes, &SceneManager::loaded, this,
             [this, &scenes] { showScene(scenes.active(), scenes.active()->view()); });
     connect(&device_, &Device::orientationChanged, this, &AppWindow::turn);
+    // Without a window manager nobody holds the window to its smallest size; it does so itself.
+    const auto keepSmallest = [this] {
+        if (const QSize least = window_->size().expandedTo(window_->minimumSize()); least != window_->size())
+            window_->resize(least);
+    };
+    connect(window_.get(), &QWindow::widthChanged, this, keepSmallest);
+    connect(window_.get(), &QWindow::heightChanged, this, keepSmallest);
+    connect(&client.hub.DEVICE_CONTROLLER, &DeviceController::unloadAssetsDue, this, [this] {
+        engine_.trimComponentCache();
+        engine_.collectGarbage();
+    });
     connect(window_.get(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
         if (const bool paused = state == Qt::WindowMinimized; std::exchange(paused_, paused) != paused)
             emit device_.pausedChanged(paused);
@@ -95,6 +117,8 @@ bool AppWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (isHomeKey(*window_, *key))
+        emit device_.homePressed();
     if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
         return interceptKey(*window_, *key);
     if (!key->isAutoRepeat())

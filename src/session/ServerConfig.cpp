@@ -23,6 +23,11 @@ void ServerConfig::InWalletRAF(const QString& sms, const QString& chatApp, int m
     values_.ismaintenance = maintenance;
 }
 
+void ServerConfig::RaiseOnRefreshUIButtonClick() {
+    if (isSignalConnected(QMetaMethod::fromSignal(&ServerConfig::OnRefreshUIPotChaal)))
+        emit OnRefreshUIPotChaal();
+}
+
 void ServerConfig::applyLimits(const QList<boot_challimited>& tiers) {
     const auto take = [](double& slot, double value) {
         if (std::isfinite(value))

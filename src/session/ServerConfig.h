@@ -20,6 +20,8 @@ public:
     void InWalletSetVersion(const std::optional<Addversion>& version);
     /// An empty referral text keeps the old one.
     void InWalletRAF(const QString& sms, const QString& chatApp, int maintenance);
+    /// Has the tiers drawn again from the limits in hand.
+    void RaiseOnRefreshUIButtonClick();
 
 signals:
     /// The limit tables were applied.

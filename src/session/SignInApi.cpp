@@ -73,9 +73,10 @@ void SignInApi::AddNewUserAPICall(const QString& name, const QString& userName, 
 }
 
 void SignInApi::ZorvikAddNewUserAPICall(OnRegistered callback) {
-    const QString avatar = jpegBase64(builtInAvatar(random_.Range(0, builtInAvatarCount)), 100);
-    if (!avatar.isEmpty())
-        user_.applyAvatar(avatar);
+    const int drawn = random_.Range(0, builtInAvatarCount);
+    // The index goes along, so that the avatar page marks the one the player has.
+    if (const QString avatar = jpegBase64(builtInAvatar(drawn), 100); !avatar.isEmpty())
+        user_.applyAvatar(avatar, drawn);
 
     UserInfo user;
     user.mobile = user.password = user.UserID = user.custom = values_.UserId;

@@ -35,7 +35,9 @@ void UserMirror::applyUser(const UserInfo& user, Source source) {
     emit values_.profileChanged();
 }
 
-void UserMirror::applyAvatar(const QString& picture) {
+void UserMirror::applyAvatar(const QString& picture, int builtIn) {
+    if (builtIn >= 0)
+        save_.SaveAvatarScreen(builtIn);
     values_.avatarPicUrl = picture;
     save_.SavePic(picture);
 }

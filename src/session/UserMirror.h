@@ -22,8 +22,8 @@ public:
     UserMirror(StaticValues& values, LocalSave& save, Credentials& credentials, QString baseAddress);
 
     void applyUser(const UserInfo& user, Source source);
-    /// `picture` is an address, or a JPEG as Base64 text.
-    void applyAvatar(const QString& picture);
+    /// `picture` is an address, or a JPEG as Base64 text; `builtIn` the avatar it was drawn from, if any.
+    void applyAvatar(const QString& picture, int builtIn = -1);
     /// Takes over each finite part that is there. Returns the new balance, which is also saved as the
     /// player's money; without a finite deposit the balance stays and nothing is returned.
     std::optional<double> applyWallet(std::optional<double> deposit, std::optional<double> winnings,

@@ -22,8 +22,12 @@ public:
     /// Raises `activityDue` now and then at every interval; starting it again restarts it.
     void OnStartOnlineChecker();
     void StopOnlineChecker() { stopAll(); }
+    /// Between screens: whatever drew the last one may now be let go.
+    void UnloadAssets() { emit unloadAssetsDue(); }
 
 signals:
+    /// The window is to drop the components and pictures that no screen uses, and collect its garbage.
+    void unloadAssetsDue();
     /// The user is to be marked active.
     void activityDue();
 

@@ -3,7 +3,10 @@
 #include "tests/driver/Items.h"
 
 #include <QDir>
+#include <QFont>
 #include <QTest>
+
+#include <limits>
 
 namespace zorvik::test {
 
@@ -119,6 +122,27 @@ void App::scroll(const QString& name, int notches) {
 void App::resize(QSize size) {
     window().resize(size);
     waitUntil("the new size", [&] { return window().contentItem()->size() == size; });
+}
+
+namespace {
+
+double smallestTextUnder(const QQuickItem& item) {
+    if (!item.isVisible() || item.opacity() == 0)
+        return std::numeric_limits<double>::infinity();
+    double least = std::numeric_limits<double>::infinity();
+    if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
+        const double scale = item.mapToScene({0, 1}).y() - item.mapToScene({0, 0}).y();
+        least = item.property("font").value<QFont>().pixelSize() * scale;
+    }
+    for (const QQuickItem* child : item.childItems())
+        least = std::min(least, smallestTextUnder(*child));
+    return least;
+}
+
+} // namespace
+
+double App::smallestText() const {
+    return smallestTextUnder(*window().contentItem());
 }
 
 QQuickItem* App::find(const QString& name) const {

@@ -43,7 +43,11 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Turns the mouse wheel over the item; positive notches go down.
     void scroll(const QString& name, int notches);
+    /// The smallest window the app allows, landscape.
+    static constexpr QSize smallest{854, 480};
     void resize(QSize size);
+    /// The smallest text on show, in pixels of the window.
+    double smallestText() const;
 
     /// Null unless such an item is visible right now.
     QQuickItem* find(const QString& name) const;

@@ -45,7 +45,9 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.click("FreeTab");
     app.resize({1920, 1080});
     app.shot("lobby-free-large");
-    app.resize({640, 360});
+    app.resize(App::smallest);
+    EXPECT_EQ(app.window().minimumSize(), App::smallest);
+    EXPECT_GE(app.smallestText(), 11);
     app.client().session.save.SaveNewChips(19);
     app.click("Tier11");
     app.waitForText("Out of Chips!!!");
@@ -54,6 +56,7 @@ TEST(LobbyJourney, ANewPlayerClaimsANameAndLooksAround) {
     app.click("PrivateTab");
     EXPECT_FALSE(app.find("RoomShareButton"));
     app.shot("lobby-private-small");
+    EXPECT_GE(app.smallestText(), 11);
     app.resize({1280, 720});
 
     app.click("SettingsButton");

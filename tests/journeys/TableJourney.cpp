@@ -188,6 +188,8 @@ TEST(TableJourney, AloneOneGetsAHandAgainstMarkedComputerPlayers) {
     EXPECT_FALSE(app.find("position2/computerBadge"));
     app.click("SeeButton");
     app.shot("table-alone");
+    app.press(Qt::Key_Home);
+    app.click("LeaveGameNo");
 
     // The computer players answer a stake, by playing on or by packing.
     app.click("ChaalButton");

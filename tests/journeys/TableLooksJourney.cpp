@@ -66,7 +66,7 @@ protected:
         const QDir folder(QCoreApplication::applicationDirPath() + "/../shots");
         folder.mkpath(".");
         waitFor(settleSeconds);
-        for (const QSize size : {QSize(640, 360), QSize(1920, 1080)}) {
+        for (const QSize size : {QSize(854, 480), QSize(1920, 1080)}) {
             window_->resize(size);
             waitUntil([&] { return window_->contentItem()->size() == size; });
             waitFor(0.1);

@@ -142,8 +142,9 @@ TEST_F(WalletJourney, ScrollingPagesThroughThirtyRows) {
         return list.property("atYEnd").toBool() && app.shows("101.00");
     });
     EXPECT_EQ(list.property("count"), 30);
-    app.resize({640, 360});
+    app.resize(App::smallest);
     app.shot("wallet-statement-end-small");
+    EXPECT_GE(app.smallestText(), 11);
 }
 
 TEST_F(WalletJourney, AFriendIsInvitedAndListed) {

@@ -149,11 +149,14 @@ TEST_F(Avatar, ABuiltInOneIsUploadedOnlyBySaving) {
     EXPECT_EQ(lastSent<UserInfo>().image_str, jpegBase64(builtInAvatar(5), 100));
     EXPECT_TRUE(alice.session.save.GetPic().startsWith("http"));
     EXPECT_FALSE(views.isLoading());
+    EXPECT_EQ(device.lastToast(), "Your avatar is saved");
 }
 
 TEST_F(Avatar, AnUploadedPictureComesBackButNeverDisplacesANewChoice) {
     offerPicture("me.png", {1024, 512});
     press(avatar.ChangeAvatarGalleryButton);
+    EXPECT_TRUE(std::ranges::all_of(avatar.TickObjects, [](const Panel* tick) { return tick->active(); }))
+        << "a picture of one's own is none of the built-in avatars";
     press(avatar.ChangeAvatarSaveButton);
     avatar.SetAvatarScreen(1);
     openTab(AccountPages::Avatar);

@@ -136,6 +136,13 @@ TEST_F(TableReplies, AnAnswerWithoutCountsStillConfigures) {
     EXPECT_EQ(heard, QStringList({"limits", "limits", "-1"}));
 }
 
+TEST_F(TableReplies, TheTiersCanBeRedrawnWithoutAnAnswer) {
+    session.config.RaiseOnRefreshUIButtonClick();
+    QObject::connect(&session.config, &ServerConfig::OnRefreshUIPotChaal, [&] { heard << "limits"; });
+    session.config.RaiseOnRefreshUIButtonClick();
+    EXPECT_EQ(heard, QStringList{"limits"});
+}
+
 TEST_F(TableReplies, LimitsAreTakenValueByValueForTwelveTiers) {
     session.config.SetPotChaalBoot2({.data_2 = {{1, infinity, 3}}});
     EXPECT_EQ(values.PotLimit[0], 10.24);

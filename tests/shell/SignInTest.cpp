@@ -1,8 +1,20 @@
+#include "platform/media/Pictures.h"
 #include "tests/shell/ShellFixture.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace zorvik::test {
 
-using SignIn = ShellTest;
+struct SignIn : ShellTest {
+    QJsonObject lastRegistration() const {
+        QJsonObject found;
+        for (const HttpRequest& each : phone.http.sentTo("api/registration"))
+            if (each.verb == "POST")
+                found = QJsonDocument::fromJson(each.body).object();
+        return found;
+    }
+};
 
 TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets) {
     enterNumber("+919876543210");
@@ -10,6 +22,9 @@ TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets
     EXPECT_EQ(screens().OTPSendText.text(), "OTP sent to 9876543210");
     EXPECT_EQ(phone.device.smsNumber, number);
     EXPECT_EQ(phone.device.requestedPermissions, QStringList{"android.permission.RECEIVE_SMS"});
+    const QString drawn = jpegBase64(builtInAvatar(run->session.save.GetAvatar()), 100);
+    EXPECT_EQ(lastRegistration().value("image_str").toString(), drawn)
+        << "the avatar page knows which one it is";
 
     receiveSms();
     EXPECT_TRUE(inLobby());
@@ -26,13 +41,27 @@ TEST_F(SignIn, ABadEntrySendsNothing) {
     for (const auto& [entry, toast] : {std::pair{"   ", "Please enter your mobile number"},
                                        {"987654321", "Please enter your valid mobile number"},
                                        {"123459876543210", "Please enter your valid mobile number"},
-                                       {"+9198765432101", "Please enter your valid mobile number"}}) {
+                                       {"+9198765432101", "Please enter your valid mobile number"},
+                                       {"09876543210", "A mobile number can't start with 0"},
+                                       {"0987654321", "A mobile number can't start with 0"}}) {
         phone.device.toasts.clear();
         enterNumber(entry);
         EXPECT_EQ(phone.device.toasts, QStringList{toast}) << entry;
     }
     EXPECT_EQ(shown(), "EnterMobile");
     EXPECT_TRUE(phone.http.sent.empty());
+}
+
+TEST_F(SignIn, TheNumberFieldKeepsDigitsOnlyAndARefusalKeepsThem) {
+    for (const auto& [typed, kept] : std::initializer_list<std::pair<QString, QString>>{
+             {"98a76", "9876"}, {"+91 98765 43210", number}, {"98765-43210", number}, {"x", ""}}) {
+        screens()._EnterMobile.edit(typed);
+        EXPECT_EQ(screens()._EnterMobile.text(), kept) << typed.toStdString();
+    }
+    phone.http.answer(loginRequest, R"({"status":"420","message":"No"})");
+    enterNumber();
+    EXPECT_EQ(shown(), "EnterMobile");
+    EXPECT_EQ(screens()._EnterMobile.text(), number);
 }
 
 TEST_F(SignIn, TheBoxesFollowTheInputAndAWrongCodeEmptiesThem) {

@@ -14,8 +14,11 @@ TEST_F(SocialSignIn, KeepsTheRecordAndTheHeartbeatUntilTheLogout) {
     emit alice.session.values.profileChanged();
     world.advance(600);
 
+    // The name of the tables, so that the others find the player they met; the real one is searched apart.
     const QJsonValue record = stored(paths::user(alice.id));
-    EXPECT_EQ(record["FullName"], "Alice De Souza");
+    const QString userName = alice.session.values.UserNameValue;
+    EXPECT_EQ(record["FullName"], userName);
+    EXPECT_EQ(record["FirstName"], "Alice");
     EXPECT_EQ(record["LastName"], "De Souza");
     EXPECT_EQ(record["Phone"], alice.id);
     EXPECT_LE(world.scheduler.unixMillis() - lastActive(), 60'000);
@@ -26,7 +29,7 @@ TEST_F(SocialSignIn, KeepsTheRecordAndTheHeartbeatUntilTheLogout) {
     EXPECT_FALSE(alice.cloud.currentUser());
     EXPECT_FALSE(alice.hub.USER_PROFILE.IsLogined());
     EXPECT_TRUE(stored(paths::deviceTokens(alice.id)).isNull());
-    EXPECT_EQ(stored(paths::fullName(alice.id)), "Alice De Souza");
+    EXPECT_EQ(stored(paths::fullName(alice.id)), userName);
 }
 
 TEST_F(SocialSignIn, WaitsOutAnOutageAndRenewsALostSession) {

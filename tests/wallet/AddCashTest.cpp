@@ -22,7 +22,7 @@ struct AddCash : WalletFixture {
 TEST_F(AddCash, OpensOnTheLastDepositOrElseOnTheLastAmountAsked) {
     page.OnAddCashbutton(false);
     EXPECT_EQ(amount(), "200");
-    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+    EXPECT_EQ(form._amountText_4.text(), "Other amount");
     EXPECT_EQ(form.InputBoxSelection(), 2);
     form._amountText_4.click();
     EXPECT_EQ(amount(), "0");
@@ -64,7 +64,7 @@ TEST_F(AddCash, BoxFourTakesATypedAmountOnlyWhenTheTypingEndsOnIt) {
     EXPECT_EQ(form._amountText_4.text(), "₹ 750");
     form.EnterAmountEditDone("abc");
     EXPECT_EQ(amount(), "0");
-    EXPECT_EQ(form._amountText_4.text(), "₹ ______");
+    EXPECT_EQ(form._amountText_4.text(), "Other amount");
 }
 
 TEST_F(AddCash, ChoosesTheOfferOfHighestValue) {
@@ -123,13 +123,15 @@ TEST_F(AddCash, AnAppliedCouponKeepsItsBonusWhenTheOffersReload) {
 
 TEST_F(AddCash, ConfirmsOnlyAWholeAmountWithinTheLimits) {
     const QString tooSmall = "Minimum deposit amount is RS 100";
-    const std::tuple<QString, QString, QString> cases[] = {
-        {"", "Please enter amount before proceed!!!", ""},
-        {"12.5", "Error : ", ""},
-        {"2147483648", "Error : ", ""},
-        {"1000001", "", "Maximum deposit amount is RS 1,000,000"},
-        {"-200", "", tooSmall},
-        {"99", "", tooSmall}};
+    const QString tooLarge = "Maximum deposit amount is RS 1,000,000";
+    const std::tuple<QString, QString, QString> cases[] = {{"", "Please enter amount before proceed!!!", ""},
+                                                           {"12.5", "Error : ", ""},
+                                                           {"12a", "Error : ", ""},
+                                                           {"2147483648", "", tooLarge},
+                                                           {"999999999999", "", tooLarge},
+                                                           {"1000001", "", tooLarge},
+                                                           {"-200", "", tooSmall},
+                                                           {"99", "", tooSmall}};
     for (const auto& [text, toast, hint] : cases) {
         alice.device.toasts.clear();
         page.OnAddCashbutton(false);

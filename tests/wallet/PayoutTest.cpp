@@ -124,9 +124,11 @@ struct Withdrawal : PayoutFixture {
         panel.withdrawalAccountHolderIfscCode.edit("TEST0001234");
         panel.withdrawalUPIId.edit("ann@bank");
     }
+    /// What the form said: its line, or else a toast or a popup.
     QString ask(const QString& amount) {
         panel.withdrawalAmount.edit(amount);
-        return press(panel.SubmitWithdrawal);
+        const QString elsewhere = press(panel.SubmitWithdrawal);
+        return panel.txtWidtCashLimit.active() ? panel.txtWidtCashLimit.text() : elsewhere;
     }
     size_t requests() const { return alice.http.sentTo("refund").size(); }
     standin::Paise winnings() { return world.backend.balances(values.UserId).winnings; }
@@ -145,7 +147,7 @@ TEST_F(Withdrawal, TheDeviceRefusesWhatItCanSeeIsWrong) {
     } cases[] = {
         {Bank, "500.00", "", minimum},
         {Bank, "500.00", "ten", ""},
-        {Bank, "500.00", "-150", ""},
+        {Bank, "500.00", "-150", "Minimum withdraw amount is Rs 100"},
         {Bank, "500.00", "150", "", 0.95},
         {Bank, "500.00", "150", "", 1},
         {Bank, "80.00", "100", "Withdraw amount can't be greater than Rs 80"},
@@ -182,6 +184,15 @@ TEST_F(Withdrawal, NeedsAPayeeAndAUserName) {
     values.UserNameValue.clear();
     EXPECT_EQ(ask(""), "Please set your user name first!!!");
     EXPECT_EQ(requests(), 0u);
+}
+
+TEST_F(Withdrawal, TheAccountHolderIsThePersonNamedInTheDetails) {
+    values.FirstNameValue = "Asha ";
+    values.LastNameValue = "Verma";
+    open(PayoutMethod::Bank);
+    EXPECT_EQ(panel.withdrawalAccountHolderName.text(), "Asha Verma");
+    ask("250");
+    EXPECT_TRUE(alice.http.sent.back().body.contains(R"("username_in_bank":"Asha Verma")"));
 }
 
 TEST_F(Withdrawal, TheHintStaysFiveSecondsAfterItWasLastShown) {

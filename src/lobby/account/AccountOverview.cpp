@@ -7,9 +7,8 @@ namespace zorvik {
 void AccountOverview::show(const UserValues& user) {
     const QString name = user.displayName.trimmed();
     const bool claimed = !user.UserNameValue.isEmpty();
-    OverviewName.text = PlayerSave::FirstCharToUpper(!name.isEmpty() ? name
-                                                     : claimed       ? user.UserNameValue
-                                                                     : "new player");
+    // The user name as chosen: the tables show it so.
+    OverviewName.text = !name.isEmpty() ? name : claimed ? user.UserNameValue : "New player";
     OverviewHandle.text = claimed ? user.UserNameValue + "  ·  " + user.UserId : user.UserId;
     profileDone = !user.DOBValue.isEmpty();
     documentsSent = user.PanCardStatus > 0 && user.AddressStatus > 0;

@@ -39,8 +39,12 @@ void AvatarChoice::open() {
 
 void AvatarChoice::SetSelection() {
     emit clickSound();
+    mark(session_.save.GetAvatar());
+}
+
+void AvatarChoice::mark(int chosen) {
     for (int i = 0; i < TickObjects.size(); ++i)
-        TickObjects[i]->SetActive(i != session_.save.GetAvatar());
+        TickObjects[i]->SetActive(i != chosen);
 }
 
 void AvatarChoice::SetAvatarScreen(int index) {
@@ -58,6 +62,9 @@ void AvatarChoice::pick(MediaSource source) {
                                session_.messages.ShowErrorMessage("Couldn't load texture from " + path);
                            else
                                choose(picture);
+                           // A picture of one's own is none of the built-in avatars.
+                           if (!picture.isNull())
+                               mark(-1);
                        }));
 }
 
@@ -98,9 +105,10 @@ void AvatarChoice::OnUploadImage() {
 
 void AvatarChoice::OnUploadImageResponse(const ServerUserDetailsResponse& reply) {
     views_.HideLoading();
-    if (reply.status.contains("200"))
+    if (reply.status.contains("200")) {
         OnceDownloadImage = false;
-    else
+        session_.messages.ShowErrorMessage("Your avatar is saved");
+    } else
         session_.messages.ShowErrorMessage(reply.message);
 }
 

@@ -42,6 +42,8 @@ signals:
 
 private:
     void SetSelection();
+    /// Rings the built-in avatar `chosen`; -1 rings none.
+    void mark(int chosen);
     void pick(MediaSource source);
     void choose(const QImage& picture);
     void OnUploadImageResponse(const ServerUserDetailsResponse& reply);

@@ -26,7 +26,7 @@ void MediaPicks::pickPicture(MediaSource source, int maxSize,
                              std::function<void(const QImage&, const QString&)> picked) {
     if (!begin())
         return;
-    const QString title = source == MediaSource::GalleryPicture ? "Select a PNG image" : "";
+    const QString title = source == MediaSource::GalleryPicture ? "Select a picture" : "";
     device_.pickMedia(source, title, guard([this, maxSize, picked](const QString& path) {
                           busy_ = false;
                           if (path.isEmpty())

@@ -70,6 +70,8 @@ signals:
     void networkReachableChanged(bool reachable);
     /// The back key; Escape on a desktop.
     void backPressed();
+    /// Home, or Backspace outside a text field: the keys that leave a table.
+    void homePressed();
     /// The application went to the background, or came back.
     void pausedChanged(bool paused);
     /// Another app, such as the share chooser, came in front of this one, or the user came back from it.

@@ -23,7 +23,7 @@ SheetPage {
         prefix: "+91"
         placeholderText: "Mobile number"
         size: Theme.subtitle + 2
-        inputMethodHints: Qt.ImhDialableCharactersOnly
+        inputMethodHints: Qt.ImhDigitsOnly
     }
     ZToggle {
         Layout.topMargin: -8

@@ -26,6 +26,8 @@ PhoneSignIn::PhoneSignIn(Device& device, PlayerSave& session, ViewController& vi
     bind(screens_.ConfirmOtpButton, &screens_.VerifyCode, &PhoneSignIn::VerifyReceivedPhoneCode);
     bind(screens_.Resend, nullptr, &PhoneSignIn::ResendPhone);
     connect(&screens_.BackToLoginButton, &Button::clicked, &routing, &SignInRouting::backToLogin);
+    connect(&screens_._EnterMobile, &Input::edited, this,
+            [this] { screens_._EnterMobile.text = mobileDigits(screens_._EnterMobile.text); });
     connect(&screens_.VerifyCode, &Input::textChanged, this, &PhoneSignIn::OnValueChangeInCode);
     connect(&screens_.HaveReferralCode, &Toggle::isOnChanged, this,
             [this] { session_.values.HaveReferralCode = screens_.HaveReferralCode.isOn; });
@@ -55,13 +57,15 @@ void PhoneSignIn::SetName() {
 
 void PhoneSignIn::VerifyPhone() {
     session_.values.BlockCreatingDoubleProcess = true;
-    const QString entry = screens_._EnterMobile.text;
-    if (entry.trimmed().isEmpty())
+    const QString number = mobileDigits(screens_._EnterMobile.text);
+    if (number.isEmpty())
         return device_.showToast("Please enter your mobile number");
-    const QString number = typedNumberWithoutPrefix(entry);
-    if (entry.size() < mobileNumberLength || number.size() > mobileNumberLength)
+    // A trunk "0" is no part of a mobile number; dropping it unasked would send nine digits.
+    if (number.startsWith('0'))
+        return device_.showToast("A mobile number can't start with 0");
+    if (number.size() != mobileNumberLength)
         return device_.showToast("Please enter your valid mobile number");
-    session_.values.phoneNumber = entry;
+    session_.values.phoneNumber = number;
     session_.values.phoneNumberWithoutPrefix = number;
     VerifyPhonenumber(number);
 }

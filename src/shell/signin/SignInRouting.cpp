@@ -80,7 +80,10 @@ void SignInRouting::enter(Road road) {
 }
 
 void SignInRouting::refuse(const QString& message) {
+    // The logout empties the sign-in; the number stays, to be corrected rather than typed again.
+    const QString typed = view_.signIn._EnterMobile.text;
     emit backToLogin();
+    view_.signIn._EnterMobile.text = typed;
     session_.messages.ShowErrorMessage(message);
 }
 

@@ -20,6 +20,16 @@ QString typedNumberWithoutPrefix(const QString& entry) {
     return withoutPrefix(entry, {"+91", "091", "0"});
 }
 
+QString mobileDigits(const QString& entry) {
+    QString digits;
+    for (const QChar c : entry)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    if (entry.trimmed().startsWith("+91") && digits.size() > mobileNumberLength)
+        digits.remove(0, 2);
+    return digits;
+}
+
 QString pickedNumberWithoutPrefix(const QString& picked) {
     if (picked.trimmed().isEmpty() || picked.size() < mobileNumberLength)
         return {};

@@ -9,6 +9,8 @@ inline constexpr qsizetype otpLength = 6;
 
 /// An entry of ten or more characters without its country prefix. One that is too long stays too long.
 QString typedNumberWithoutPrefix(const QString& entry);
+/// What the number field keeps of an entry: its digits, without the country code of a pasted "+91 …".
+QString mobileDigits(const QString& entry);
 /// The same for a number picked from the device's hint; empty when it is too short to be one.
 QString pickedNumberWithoutPrefix(const QString& picked);
 /// The first six-character word with a digit of an SMS that names the product; empty when there is none.

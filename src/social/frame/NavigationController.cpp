@@ -1,5 +1,6 @@
 #include "social/frame/NavigationController.h"
 
+#include "shell/DeviceController.h"
 #include "shell/ViewController.h"
 #include "social/chat/ChatStore.h"
 #include "social/frame/SocialNavigator.h"
@@ -35,6 +36,7 @@ NavigationController::NavigationController(SocialServices& services, QObject* pa
 void NavigationController::choose(NavigationTab tab) {
     const Tab& chosen = Tabs[int(tab)];
     CurrentTab = tab;
+    services_.deviceController.UnloadAssets();
     services_.view.HideNavigationGroup();
     (services_.navigator.*chosen.request)();
     highlight = chosen.position;

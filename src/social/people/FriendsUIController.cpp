@@ -1,5 +1,6 @@
 #include "social/people/FriendsUIController.h"
 
+#include "shell/DeviceController.h"
 #include "shell/ProfileController.h"
 #include "social/store/FriendStore.h"
 
@@ -23,6 +24,7 @@ void FriendsUIController::onDisable() {
 }
 
 void FriendsUIController::showTab(FriendsTabState tab) {
+    services_.deviceController.UnloadAssets();
     CurrentTabState = int(tab);
     SearchPanel.SetActive(tab == FriendsTabState::Search);
     UserLoader.showTab(tab);

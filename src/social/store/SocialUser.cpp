@@ -13,12 +13,20 @@ namespace {
 
 constexpr double retryPause = 3;
 
+// The name the tables show, so that the others find the player they met; the personal details' names are
+// search keys of their own.
 QString fullNameOf(const StaticValues& values) {
-    for (const QString& name : {values.FirstNameValue + ' ' + values.LastNameValue, values.UserNameValue}) {
+    for (const QString& name : {values.UserNameValue, values.FirstNameValue + ' ' + values.LastNameValue}) {
         if (!name.trimmed().isEmpty())
             return name.simplified();
     }
     return "Player " + values.UserId.right(4);
+}
+
+/// What the record's three names are made of: a change of any one is written.
+QString namesOf(const StaticValues& values) {
+    return fullNameOf(values) + '\n' + values.FirstNameValue.simplified() + '\n' +
+           values.LastNameValue.simplified();
 }
 
 } // namespace
@@ -77,7 +85,7 @@ void SocialUser::createRecord() {
         record.append({paths::user(userId_).child(AppSettings::UserPhoneKey), userId_});
         if (!since.exists())
             record.append({registered, host_.deviceController.GetSystemDate()});
-        writtenName_ = fullNameOf(values_);
+        writtenName_ = namesOf(values_);
         cloud_.update(record, signIn_.wrap([this](const CloudResult& result) {
             result.ok() ? begin() : retry(result);
         }));
@@ -110,7 +118,7 @@ void SocialUser::end() {
 }
 
 void SocialUser::updateNames() {
-    const QString name = fullNameOf(values_);
+    const QString name = namesOf(values_);
     if (!started_ || values_.UserId != userId_ || name == writtenName_)
         return;
     cloud_.update(names(), signIn_.wrap([this, name](const CloudResult& result) {
@@ -122,9 +130,10 @@ void SocialUser::updateNames() {
 
 CloudChanges SocialUser::names() const {
     const CloudRef record = paths::user(userId_);
-    const QString name = fullNameOf(values_), last = values_.LastNameValue.simplified();
+    const QString name = fullNameOf(values_), first = values_.FirstNameValue.simplified(),
+                  last = values_.LastNameValue.simplified();
     return {{record.child(AppSettings::UserFullNameKey), name},
-            {record.child(AppSettings::UserFirstNameKey), name.section(' ', 0, 0)},
+            {record.child(AppSettings::UserFirstNameKey), first.isEmpty() ? name.section(' ', 0, 0) : first},
             {record.child(AppSettings::UserLastNameKey), last.isEmpty() ? name.section(' ', 1) : last}};
 }
 

@@ -67,6 +67,8 @@ void BotSeating::OnBotEnterResponse(const BotEnterResponse& answer) {
         GenerateBotsFromServer(answer.data);
     else if (!table_.managerInfo.isStartedGame)
         GetBotFromServer = false; // no hand will end and allow another try
+    if (table_.seats.count() == 1)
+        after(0.1, [this] { table_.seating.Delay(); });
 }
 
 void BotSeating::GenerateBotsFromServer(const QList<UserInfo>& offered) {

@@ -15,7 +15,8 @@ Item {
         width: line.width + 28
         height: 30
         radius: height / 2
-        color: root.personal ? Theme.gold : "#e006110d"
+        // Opaque: it is drawn over the chat bubbles, and the news must stay readable.
+        color: root.personal ? Theme.gold : "#06110d"
 
         ZLabel {
             id: line

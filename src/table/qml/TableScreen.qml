@@ -115,14 +115,6 @@ Item {
                     return parts.join("   ·   ")
                 }
             }
-            ZLabel {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(Math.ceil(implicitWidth), trays.width)
-                control: root.table.hud.ShareCodeText
-                text: control.text && "Round " + control.text
-                size: Theme.caption - 2
-                color: "#82968c"
-            }
         }
 
         ActionTray { id: actions; player: root.player; currency: root.currency }
@@ -137,10 +129,4 @@ Item {
         }
     }
     LeaveDialogs { leave: root.player.leave }
-
-    Shortcut {
-        sequences: ["Backspace", "Home"]
-        enabled: !root.player.chat.inputChat.focused
-        onActivated: root.player.leave.homeButton.clicked()
-    }
 }

@@ -12,9 +12,18 @@ Item {
     component Figure: Column {
         property alias caption: heading.text
         property alias control: value.control
+        // Before an amount; a count or "NO LIMIT" goes without.
+        property string currency
 
         ZLabel { id: heading; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.caption - 1; muted: true }
-        ZLabel { id: value; anchors.horizontalCenter: parent.horizontalCenter; strong: true; color: Theme.goldLight }
+        ZLabel {
+            id: value
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: control && /^[0-9]/.test(control.text) ? parent.currency + control.text : (control ? control.text : "")
+            strong: true
+            color: Theme.goldLight
+        }
     }
 
     height: Theme.touch
@@ -53,10 +62,10 @@ Item {
             anchors.centerIn: parent
             spacing: 18
 
-            Figure { caption: "Boot"; control: root.hud.bootAmount }
+            Figure { caption: "Boot"; control: root.hud.bootAmount; currency: root.table.cash ? "₹" : "" }
             Figure { caption: "Blind limit"; control: root.hud.blindLimit }
-            Figure { caption: "Chaal limit"; control: root.hud.chalLimit }
-            Figure { caption: "Pot limit"; control: root.hud.potLimit }
+            Figure { caption: "Chaal limit"; control: root.hud.chalLimit; currency: root.table.cash ? "₹" : "" }
+            Figure { caption: "Pot limit"; control: root.hud.potLimit; currency: root.table.cash ? "₹" : "" }
         }
     }
 

@@ -47,6 +47,15 @@ void Seating::reportEntry() {
     choice.GameExit = true;
 }
 
+void Seating::Delay() {
+    const QList<Seat> seated = table_.seats.players();
+    if (seated.isEmpty() || !seated.first()->myUI)
+        return;
+    const int idOrder = seated.first()->myUI->IdOrder();
+    table_.session.messages.CustomDebugLog("ReorderChairsPositionsOnTable " + QString::number(idOrder));
+    table_.view.ReorderChairsPositionsOnTable(idOrder);
+}
+
 void Seating::CreateLocalPlayer(bool isActive) {
     const LocalSave& save = table_.session.save;
     PlayerData player;

@@ -17,6 +17,8 @@ public:
     /// A client that is not the master reports its entry only once it knows the round id.
     void roundIdArrived();
     void addSeat(const RoomObject& object);
+    /// Lays the chairs out around the first seat: alone at the table, that is one's own.
+    void Delay();
 
     // On the master only.
 

@@ -30,7 +30,8 @@ TableHUD::TableHUD(Platform& platform, TableChoice& choice, RoomClient& rooms)
 void TableHUD::showLimits(const TableInfo& table) {
     const auto limit = [&](double value) { return table.blindLimit > 0 ? f2(value) : "NO LIMIT"; };
     bootAmount.text = f2(table.startBoot);
-    blindLimit.text = limit(table.blindLimit);
+    // A number of blind turns, not an amount.
+    blindLimit.text = table.blindLimit > 0 ? QString::number(qRound(table.blindLimit)) : "NO LIMIT";
     chalLimit.text = limit(table.chalLimit);
     potLimit.text = limit(table.potLimit);
 }

@@ -28,6 +28,7 @@ TableView::TableView(Platform& platform, PlayerSave& session, RoomClient& rooms)
     });
     localPlayer.leave.homeButton.onClick([this] { OnHomeButton(); });
     connect(&platform.device, &Device::backPressed, this, &TableView::OnHomeButton);
+    connect(&platform.device, &Device::homePressed, this, &TableView::OnHomeButton);
     connect(&platform.device, &Device::pausedChanged, this, &TableView::OnApplicationPause);
     connect(&countdown, &CountdownTimer::started, this, &TableView::followCountdown);
     platform.device.keepScreenAwake();

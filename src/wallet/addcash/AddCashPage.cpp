@@ -5,6 +5,8 @@
 #include "session/PlayerSave.h"
 #include "shell/ViewController.h"
 
+#include <algorithm>
+
 namespace zorvik {
 
 AddCashPage::AddCashPage(const Platform& platform, PlayerSave& session, ViewController& view)
@@ -94,13 +96,16 @@ void AddCashPage::OnAddCash_1_ConfirmButton() {
     const QString text = form.amountInputField.text;
     bool isWhole = false;
     const int amount = text.toInt(&isWhole);
+    // Digits too many for a number are still a whole amount, and one above the maximum.
+    const bool tooLong =
+        !isWhole && !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
     if (text.isEmpty())
         session_.messages.ShowErrorMessage("Please enter amount before proceed!!!");
-    else if (!isWhole)
+    else if (!isWhole && !tooLong)
         session_.messages.ShowErrorMessage("Error : The amount is not a whole number, or is too large.");
-    else if (amount < 100)
+    else if (!tooLong && amount < 100)
         AddCashLimitTextHideShow("Minimum deposit amount is RS 100", true);
-    else if (amount > 1'000'000)
+    else if (tooLong || amount > 1'000'000)
         AddCashLimitTextHideShow("Maximum deposit amount is RS 1,000,000", true);
     else
         RaiseOnConfirmButtonClick();

@@ -87,7 +87,8 @@ void DepositForm::CallBeforeRefreshAddCashPage() {
 void DepositForm::RefreshAddCashPage() {
     session_.values.CurrentAddCashIndex = ownAmountBox;
     const bool filled = LastDeposit > 0;
-    _amountText_4.text = "₹ " + (filled ? QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "______");
+    _amountText_4.text =
+        filled ? "₹ " + QLocale(QLocale::English).toString(LastDeposit, 'f', 0) : "Other amount";
 }
 
 void DepositForm::takeBoxFour() {
@@ -108,7 +109,7 @@ void DepositForm::SetAmountForAddCash(int box) {
         highlightCurrentBox();
     }
     const QString label = boxes().value(box, &_amountText_1)->text;
-    amountInputField.text = label.contains('_') ? "0" : label.split(' ').value(1, "0").remove(',');
+    amountInputField.text = label.startsWith("₹ ") ? label.split(' ').value(1, "0").remove(',') : "0";
 }
 
 void DepositForm::EnterAmountEditDone(const QString& text) {

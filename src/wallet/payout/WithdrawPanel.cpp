@@ -16,6 +16,12 @@ constexpr double largestAmount = 100000;
 constexpr float noDeposit = 0.9f;
 constexpr double hintSeconds = 5;
 
+/// The bank knows the account holder by the name of the personal details; the user name stands in until then.
+QString holderName(const StaticValues& values) {
+    const QString name = (values.FirstNameValue + ' ' + values.LastNameValue).simplified();
+    return name.isEmpty() ? values.UserNameValue : name;
+}
+
 } // namespace
 
 WithdrawPanel::WithdrawPanel(Scheduler& scheduler, const Settings& settings, PlayerSave& session,
@@ -23,7 +29,7 @@ WithdrawPanel::WithdrawPanel(Scheduler& scheduler, const Settings& settings, Pla
     : Component(scheduler, owner), methods("WithdrawTranferToggle", "WithdrawUPIToggle", this),
       WithdrawListLoader(session, scheduler, moneylists::withdrawals), settings_(settings), session_(session),
       views_(views) {
-    // The request always carries the user name, whatever this field would hold.
+    // The request carries the holder's name, whatever this field would hold.
     withdrawalAccountHolderName.interactable = false;
     connect(&methods, &MethodSwitch::changed, this, &WithdrawPanel::showMethod);
     connect(&session.values, &StaticValues::walletChanged, this, &WithdrawPanel::showWallet);
@@ -55,7 +61,7 @@ void WithdrawPanel::FillWithdrawDetailsOnBack() {
     const StaticValues& values = session_.values;
     showWallet();
     withdrawalAmount.text = {};
-    withdrawalAccountHolderName.text = values.UserNameValue;
+    withdrawalAccountHolderName.text = holderName(values);
     withdrawalAccountHolderAccountNumber.text = values.BankAccountNo;
     withdrawalAccountHolderIfscCode.text = values.BankIFSCCode;
     withdrawalUPIId.text = values.BankUPIId;
@@ -84,13 +90,15 @@ void WithdrawPanel::withdraw(PayoutMethod method, bool confirmed) {
         return;
     StaticValues& values = session_.values;
     values.StaticTrans_Continue = confirmed ? 1 : 0;
+    // Every refusal of the form is the line under it, which covers nothing; an earlier one is over.
+    WidtCashLimitTextHideShow({}, false);
     if (!takePayee(method))
-        return tell("Please complete your bank details before proceed.");
+        return hint("Please complete your bank details before proceed.");
     if (values.UserNameValue.isEmpty())
-        return session_.messages.ShowErrorMessage("Please set your user name first!!!");
+        return hint("Please set your user name first!!!");
     if (withdrawalAmount.text().isEmpty()) {
         if (!confirmed)
-            return tell(minimumText());
+            return hint(minimumText());
         withdrawalAmount.text = "0";
     }
 
@@ -100,11 +108,11 @@ void WithdrawPanel::withdraw(PayoutMethod method, bool confirmed) {
     if (isBank && !confirmed && !bankAllows(amount))
         return;
     if (!amount || !winnings)
-        return session_.messages.ShowErrorMessage("Error : The amount is not a number.");
+        return hint("Error : The amount is not a number.");
     if (const QString complaint = amountComplaint(*amount, *winnings); !complaint.isEmpty())
-        return tell(complaint);
+        return hint(complaint);
     if ((isBank ? values.BankIFSCCode : values.BankUPIId).size() < 5)
-        return tell("Please enter your correct details before proceed!!!");
+        return hint("Please enter your correct details before proceed!!!");
     send(method, *amount);
 }
 
@@ -168,7 +176,7 @@ void WithdrawPanel::send(PayoutMethod method, double amount) {
          .ifsc_code = payee.ifsc,
          .mobile2 = settings_.text("contact/phone"),
          .email = settings_.text("contact/email"),
-         .username_in_bank = values.UserNameValue,
+         .username_in_bank = holderName(values),
          .Tran_type = method == PayoutMethod::Bank ? "Bankaccount" : "Bankupi",
          .Tran_Continue = values.StaticTrans_Continue},
         guard([this, method](const WithdrawRefundDetailsResponse& reply) {
@@ -192,6 +200,10 @@ void WithdrawPanel::OnWithdrwaResponse(PayoutMethod method, const WithdrawRefund
         onWithdrawButton();
         tell(reply.message);
     }
+}
+
+void WithdrawPanel::hint(const QString& message) {
+    WidtCashLimitTextHideShow(message, true);
 }
 
 void WithdrawPanel::tell(const QString& message) {

@@ -61,6 +61,7 @@ private:
     void send(PayoutMethod method, double amount);
     void OnWithdrwaResponse(PayoutMethod method, const WithdrawRefundDetailsResponse& reply);
     void tell(const QString& message);
+    void hint(const QString& message);
 
     const Settings& settings_;
     PlayerSave& session_;

@@ -112,6 +112,18 @@ TEST_F(TableControls, ASideShowIsAnsweredOnlyWhileItsPanelIsOpen) {
     EXPECT_EQ(table.sent(), "");
 }
 
+TEST_F(TableControls, EachLeaveKeyOpensTheLeavePanelEvenBeforeTheDeal) {
+    LeavePanels& leave = table.controls().leave;
+    table.controls().SetActiveHomeButton(false);
+    for (void (Device::*key)() : {&Device::backPressed, &Device::homePressed}) {
+        emit(table.device.*key)();
+        EXPECT_TRUE(leave.PanelLeaveGame.active);
+        leave.LeaveGameNo.click();
+        EXPECT_FALSE(leave.PanelLeaveGame.active);
+    }
+    EXPECT_EQ(table.sent(), "");
+}
+
 TEST_F(TableControls, LeavingWaitsForTheDealAndIsSentOnce) {
     LeavePanels& leave = table.controls().leave;
     table.controls().SetActiveHomeButton(false);

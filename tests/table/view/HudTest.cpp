@@ -8,8 +8,10 @@ using TableHud = ViewFixture;
 TEST_F(TableHud, WithoutABlindLimitAllLimitsReadNoLimit) {
     TableHUD& hud = table.view->hud;
     hud.showLimits({4, 128, 1024, 0.5});
-    EXPECT_EQ(hud.bootAmount.text() + " " + hud.chalLimit.text() + " " + hud.potLimit.text(),
-              "0.50 128.00 1024.00");
+    EXPECT_EQ(hud.bootAmount.text() + " " + hud.blindLimit.text() + " " + hud.chalLimit.text() + " " +
+                  hud.potLimit.text(),
+              "0.50 4 128.00 1024.00")
+        << "the blind limit counts blind turns";
     hud.showLimits({0, 128, 1024, 2});
     EXPECT_EQ(hud.bootAmount.text() + " " + hud.potLimit.text(), "2.00 NO LIMIT");
 }

@@ -7,9 +7,10 @@ Column {
 
     required property Notices notices
 
+    // At the top, between the back button and the corner switches: over a title, never over the form's own
+    // buttons, which sit low where the thumb is.
     width: parent.width
-    anchors.bottom: parent.bottom
-    anchors.bottomMargin: parent.height * 0.12
+    y: 6
     spacing: Theme.gapSmall
 
     Repeater {
@@ -33,7 +34,7 @@ Column {
 
                 objectName: "toast"
                 anchors.centerIn: parent
-                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 72, 520)
+                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 2 * 100 - 40, 520)
                 text: pill.modelData
                 color: Theme.night
                 wrap: true
