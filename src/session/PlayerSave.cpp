@@ -16,6 +16,7 @@ PlayerSave::PlayerSave(const Platform& platform)
              platform.settings.text("backend/fallback_verification_id")),
       table(rest, values, choice, user), online(rest, config), account(rest, values, user, save, messages),
       wallet(rest, values, user, config), offers(rest, values, platform.scheduler) {
+    QObject::connect(&values, &StaticValues::sessionEnded, &rest, &RestClient::newSession);
     platform.device.keepScreenAwake();
     // 0 means on.
     for (const char* key : {"SoundOn", "VibrateOn"})

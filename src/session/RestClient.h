@@ -16,7 +16,7 @@ namespace zorvik {
 class Messages;
 
 /// Runs the requests to the game backend: no retries and no time-outs, and each answer arrives later, on the
-/// main thread.
+/// main thread. An answer to a request of an earlier session is dropped before anything sees it.
 class RestClient : public Component {
 public:
     RestClient(Scheduler& scheduler, Http& http, Messages& messages, QString baseAddress);
@@ -74,6 +74,10 @@ public:
     /// Calls back with the picture, or with a null one after a failure, which is logged.
     void downloadPicture(const QString& address, std::function<void(const QImage&)> done);
 
+    /// Begins a new session, after a logout or when another user signs in: the requests still out belong to
+    /// the old one, so their answers will change nothing.
+    void newSession() { ++session_; }
+
 private:
     template <class Reply>
     Outcome<Reply> interpret(const Endpoint<Reply>& endpoint, const HttpResponse& response) {
@@ -98,8 +102,21 @@ private:
                   bool typedGet = false);
     void logUnreadable();
 
+    /// `done` only while the session that made the request lasts.
+    template <class Done>
+    auto withinSession(Done done) {
+        return [this, session = session_, done = std::move(done)](const auto&... answer) mutable {
+            if (session == session_)
+                done(answer...);
+            else
+                logDropped();
+        };
+    }
+    void logDropped();
+
     Http& http_;
     Messages& messages_;
+    int session_ = 0;
 };
 
 } // namespace zorvik
