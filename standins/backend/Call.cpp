@@ -1,5 +1,7 @@
 #include "standins/backend/Call.h"
 
+#include "standins/common/Service.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
@@ -18,6 +20,10 @@ BadRequest invalid(const QString& key) {
 Call::Call(const HttpRequest& request, QUrlQuery query, QString rest)
     : request_(request), query_(std::move(query)), rest_(std::move(rest)) {}
 
+QString Call::caller() const {
+    return QString::fromLatin1(request_.headers.value(callerHeader));
+}
+
 QString Call::query(const QString& key) const {
     const QStringList values = query_.allQueryItemValues(key, QUrl::FullyDecoded);
     if (values.size() != 1)
@@ -25,17 +31,25 @@ QString Call::query(const QString& key) const {
     return values.front();
 }
 
-QJsonValue Call::field(const char* key, QJsonValue::Type type) const {
+const QJsonObject& Call::body() const {
     if (!body_) {
         const QJsonDocument document = QJsonDocument::fromJson(request_.body);
         if (!document.isObject())
             throw BadRequest{"The body is not a JSON object"};
         body_ = document.object();
     }
-    const QJsonValue value = body_->value(QLatin1String(key));
+    return *body_;
+}
+
+QJsonValue Call::field(const char* key, QJsonValue::Type type) const {
+    const QJsonValue value = body().value(QLatin1String(key));
     if (value.type() != type)
         throw invalid(key);
     return value;
+}
+
+bool Call::has(const char* key) const {
+    return body().contains(QLatin1String(key));
 }
 
 QString Call::text(const char* key, int maxLength) const {

@@ -36,4 +36,10 @@ HttpResponse StandIns::handle(const HttpRequest& request) {
     return CloudService::serves(request) ? cloud.handle(request) : backend.handle(request);
 }
 
+void StandIns::handle(const HttpRequest& request, Reply reply) {
+    if (CloudService::serves(request))
+        return reply(cloud.handle(request));
+    backend.handle(request, std::move(reply));
+}
+
 } // namespace zorvik::standin
