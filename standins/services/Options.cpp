@@ -51,7 +51,7 @@ void describe(QCommandLineParser& parser) {
          QString::number(defaults.switches.version)},
         {"maintenance", "Report maintenance."},
         {"update", "Offer an update: none, optional or forced.", "KIND", "none"},
-        {"package", "Serve a good, truncated or tampered update package.", "KIND", "good"},
+        {"package", "Serve a good, truncated, tampered or old update package.", "KIND", "good"},
         {"block", "Block this mobile number until it is unblocked.", "NUMBER"},
         {"unblock", "Unblock this mobile number.", "NUMBER"},
         {"review-seconds", "How long documents, payout changes and withdrawals stay pending.", "N",
@@ -96,7 +96,7 @@ Options Options::parse(const QStringList& arguments) {
                          .maintenance = parser.isSet("maintenance"),
                          .update = choice<Switches::Update>(parser, "update", {"none", "optional", "forced"}),
                          .package =
-                             choice<Switches::Package>(parser, "package", {"good", "truncated", "tampered"}),
+                             choice<Switches::Package>(parser, "package", {"good", "truncated", "tampered", "old"}),
                          .offerPopup = !parser.isSet("no-offer-popup"),
                          .computerPlayers = !parser.isSet("no-computer-players"),
                          .reviewSeconds = number(parser, "review-seconds", 1'000'000)},
