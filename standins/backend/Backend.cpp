@@ -72,11 +72,10 @@ void Backend::handle(const HttpRequest& request, Reply reply) {
     auto* later = std::get_if<Deferred>(&handled);
     if (!later)
         return reply(std::get<HttpResponse>(handled));
-    areas_->slowWork.run(later->caller, std::move(later->work),
-                         [this, address = request.address, then = std::move(later->then),
-                          reply = std::move(reply)](const QByteArray& result) {
-                             reply(finish(address, then, result));
-                         });
+    areas_->slowWork.run(
+        later->caller, std::move(later->work),
+        [this, address = request.address, then = std::move(later->then),
+         reply = std::move(reply)](const QByteArray& result) { reply(finish(address, then, result)); });
 }
 
 template <class Step>

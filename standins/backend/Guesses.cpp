@@ -44,7 +44,8 @@ void Guesses::hit(const QString& caller, const QString& mobile) {
 }
 
 void Guesses::forgetOld() {
-    misses_.removeIf([this](const auto& entry) { return entry.value().last + memorySeconds <= context_.now(); });
+    misses_.removeIf(
+        [this](const auto& entry) { return entry.value().last + memorySeconds <= context_.now(); });
 }
 
 } // namespace zorvik::standin

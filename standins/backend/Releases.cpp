@@ -42,7 +42,8 @@ QByteArray Releases::seal(const QByteArray& package, const QString& name, int ve
     const QJsonObject covered{
         {"name", name},
         {"version", version},
-        {"sha256", QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex())}};
+        {"sha256",
+         QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex())}};
     QByteArray statement = QJsonDocument(covered).toJson(QJsonDocument::Compact);
     QByteArray signature(crypto_sign_BYTES, 0);
     QByteArray secret = secretKey;

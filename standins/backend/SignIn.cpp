@@ -31,6 +31,10 @@ Handled SignIn::registerUser(const Call& call) {
 
     if (!Users::isMobileNumber(mobile))
         return answer("420", "Please enter a mobile number of ten digits.");
+    // The phone sign-in registers with the user id in `custom` too. Anyone else who chose the number as the
+    // password would be given no password at all.
+    if (byPhone && call.has("custom") && call.text("custom") != mobile)
+        return answer("420", "Please choose a password that is not your mobile number.");
     if (const auto user = users_.find(mobile)) {
         if (user->blocked)
             return *barred(user);
@@ -60,7 +64,8 @@ Handled SignIn::registerUser(const Call& call) {
                             throw std::runtime_error("out of memory while hashing a password");
                         proofs_.setUnproved(mobile, hash);
                         proofs_.sendCode(mobile);
-                        return answer("200", "We sent a code to this number. Enter it to confirm the password.",
+                        return answer("200",
+                                      "We sent a code to this number. Enter it to confirm the password.",
                                       {{"data", profiles_.record(mobile)}});
                     }};
 }
@@ -108,11 +113,12 @@ Handled SignIn::byPassword(const Call& call) {
     }
     if (!slowWork_.admits(caller))
         return busy();
-    return Deferred{caller,
-                    [hash = stored->hash, password] { return QByteArray(Proofs::matches(hash, password) ? "1" : ""); },
-                    [this, caller, mobile, hash = stored->hash, code](const QByteArray& right) {
-                        return afterPassword(caller, mobile, hash, code, !right.isEmpty());
-                    }};
+    return Deferred{
+        caller,
+        [hash = stored->hash, password] { return QByteArray(Proofs::matches(hash, password) ? "1" : ""); },
+        [this, caller, mobile, hash = stored->hash, code](const QByteArray& right) {
+            return afterPassword(caller, mobile, hash, code, !right.isEmpty());
+        }};
 }
 
 HttpResponse SignIn::afterPassword(const QString& caller, const QString& mobile, const QByteArray& hash,

@@ -95,8 +95,8 @@ Options Options::parse(const QStringList& arguments) {
             .switches = {.version = number(parser, "require-version", 1'000'000),
                          .maintenance = parser.isSet("maintenance"),
                          .update = choice<Switches::Update>(parser, "update", {"none", "optional", "forced"}),
-                         .package =
-                             choice<Switches::Package>(parser, "package", {"good", "truncated", "tampered", "old"}),
+                         .package = choice<Switches::Package>(parser, "package",
+                                                              {"good", "truncated", "tampered", "old"}),
                          .offerPopup = !parser.isSet("no-offer-popup"),
                          .computerPlayers = !parser.isSet("no-computer-players"),
                          .reviewSeconds = number(parser, "review-seconds", 1'000'000)},

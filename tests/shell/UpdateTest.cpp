@@ -88,9 +88,10 @@ TEST_F(Update, NeitherRoadHandsOverABadPackageAndBothCanTryAgain) {
 
 TEST(UpdateSignature, BindsTheNameTheVersionAndTheDigestOfThePackage) {
     using standin::Releases;
-    QByteArray open(crypto_sign_PUBLICKEYBYTES, 0), secret(crypto_sign_SECRETKEYBYTES, 0), otherOpen = open,
-                                                    otherSecret = secret;
-    crypto_sign_keypair(reinterpret_cast<unsigned char*>(open.data()), reinterpret_cast<unsigned char*>(secret.data()));
+    QByteArray open(crypto_sign_PUBLICKEYBYTES, 0), secret(crypto_sign_SECRETKEYBYTES, 0),
+        otherOpen = open, otherSecret = secret;
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(open.data()),
+                        reinterpret_cast<unsigned char*>(secret.data()));
     crypto_sign_keypair(reinterpret_cast<unsigned char*>(otherOpen.data()),
                         reinterpret_cast<unsigned char*>(otherSecret.data()));
     const QByteArray program = "the program", running = "22";
@@ -111,7 +112,8 @@ TEST(UpdateSignature, BindsTheNameTheVersionAndTheDigestOfThePackage) {
         {"another app", Releases::seal(program, "zorvak", 23, secret), PackageFile::badSignature},
         {"another key", Releases::seal(program, "zorvik", 23, otherSecret), PackageFile::badSignature},
         {"another package under the statement", program + otherProgram.mid(15), PackageFile::badSignature},
-        {"the version changed after signing", QByteArray(good).replace("23", "99"), PackageFile::badSignature},
+        {"the version changed after signing", QByteArray(good).replace("23", "99"),
+         PackageFile::badSignature},
         {"a signature of the bytes alone", program + oldFormat, PackageFile::badSignature},
         {"truncated", good.chopped(1), PackageFile::badSignature},
     };

@@ -93,7 +93,8 @@ void InitLauchScreen::GetUser(const QString& mobile, const QString& password, co
 
 void InitLauchScreen::askForCode(const QString& prompt) {
     Panel_Code.active = true;
-    CodePrompt.text = prompt.isEmpty() ? "Enter the code that we sent to " + LInputMobile.text() + "." : prompt;
+    CodePrompt.text =
+        prompt.isEmpty() ? "Enter the code that we sent to " + LInputMobile.text() + "." : prompt;
     LInputCode.text = QString();
 }
 
@@ -115,7 +116,8 @@ void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsRespo
         Panel_UserIsBlocked.active = true;
     } else if (answer->status == "404") {
         showTab(Panel_Register);
-        registration.SignUpRefusal.text = "There is no account for this number yet. You can register it here.";
+        registration.SignUpRefusal.text =
+            "There is no account for this number yet. You can register it here.";
     } else if (answer->status == "201") {
         askForCode(answer->message);
     } else if (answer->status != "200") {

@@ -32,7 +32,8 @@ QByteArray digestOf(const QByteArray& data) {
 
 } // namespace
 
-PackageFile::Release PackageFile::open(const QByteArray& download, const QByteArray& key, int runningVersion) {
+PackageFile::Release PackageFile::open(const QByteArray& download, const QByteArray& key,
+                                       int runningVersion) {
     // The download ends in: the statement, its Ed25519 signature, the statement's length in four bytes.
     constexpr qsizetype tail = crypto_sign_BYTES + 4;
     if (key.size() != qsizetype(crypto_sign_PUBLICKEYBYTES) || download.size() < tail || sodium_init() < 0)
@@ -86,8 +87,8 @@ QString PackageFile::save(const QByteArray& download) {
     }
     QDir().mkpath(QFileInfo(path()).path());
     QSaveFile file(path());
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(release.package) == release.package.size() &&
-                       file.flush() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(release.package) == release.package.size() && file.flush() && file.commit();
     return saved ? QString() : file.errorString();
 }
 

@@ -16,7 +16,8 @@ public:
 
     struct Release {
         QByteArray package;
-        QString error; ///< Empty for a package signed with `key`, of this app and newer than `runningVersion`.
+        QString
+            error; ///< Empty for a package signed with `key`, of this app and newer than `runningVersion`.
     };
     static Release open(const QByteArray& download, const QByteArray& key, int runningVersion);
 

@@ -77,7 +77,8 @@ TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheN
     EXPECT_FALSE(unproved.contains("data"));
     const QString code = backend.inbox().lastCode(bala);
     EXPECT_NE(code, sent);
-    for (const auto& [password, otp] : {std::pair{"open sesame", "000000"}, {"guess", code.toLatin1().data()}}) {
+    for (const auto& [password, otp] :
+         {std::pair{"open sesame", "000000"}, {"guess", code.toLatin1().data()}}) {
         const QJsonObject refused = tryPassword(bala, password, otp);
         EXPECT_EQ(status(refused), "420") << password;
         EXPECT_FALSE(refused.contains("data")) << password;
