@@ -58,6 +58,9 @@ struct Endpoint {
     SuccessTest success = SuccessTest::Contains200;
     /// A GET names no content type unless this is set.
     bool typedGet = false;
+    /// Its answer is heard after a logout or a change of user too: the request stands for an event that
+    /// belongs to no session, such as a bet that must reach the backend whoever is signed in.
+    bool outlivesSession = false;
 
     FailureReply on(RequestFault fault) const {
         switch (fault) {

@@ -10,7 +10,7 @@
 namespace zorvik {
 namespace {
 
-constexpr Endpoint<NextBitResponse> NextBitAPI{"POST", ""};
+constexpr Endpoint<NextBitResponse> NextBitAPI{.verb = "POST", .path = "", .outlivesSession = true};
 
 // A journal line is "+<address> <bet as JSON>" for a bet, or "-<EventID>" once it is answered.
 QByteArray postedLine(const QString& address, const NextBit& bet) {

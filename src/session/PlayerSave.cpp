@@ -19,6 +19,7 @@ PlayerSave::PlayerSave(const Platform& platform)
       table(rest, nextBets, values, choice, user), online(rest, config),
       account(rest, values, user, save, messages), wallet(rest, values, user, config),
       offers(rest, values, platform.scheduler) {
+    QObject::connect(&values, &StaticValues::sessionEnded, &rest, &RestClient::newSession);
     platform.device.keepScreenAwake();
     // 0 means on.
     for (const char* key : {"SoundOn", "VibrateOn"})

@@ -11,7 +11,7 @@ RestClient::RestClient(Scheduler& scheduler, Http& http, Messages& messages, QSt
       messages_(messages) {}
 
 void RestClient::exchange(const char* verb, const QString& address, const QByteArray& body,
-                          Http::Callback done, bool typedGet) {
+                          Http::Callback done, bool typedGet, bool outlivesSession) {
     HttpRequest request{.verb = verb, .address = address, .body = body};
     if (request.verb != "GET" || typedGet)
         request.headers["Content-Type"] = "application/json";
@@ -21,22 +21,30 @@ void RestClient::exchange(const char* verb, const QString& address, const QByteA
         const QString shownAddress = redaction.address(address);
         messages_.CustomDebugLog(QString("%1 %2 %3").arg(verb, shownAddress, redaction.body(body)));
     }
-    http_.send(std::move(request), guard([this, redaction, done](const HttpResponse& response) mutable {
+    http_.send(std::move(request),
+               guard(withinSession([this, redaction, done](const HttpResponse& response) mutable {
                    if (messages_.debug)
                        messages_.CustomDebugLog(response.ok() ? "Received: " + redaction.body(response.body)
                                                               : "Error While Sending: " +
                                                                     redaction.message(response.errorText()));
                    if (done)
                        done(response);
-               }));
+               },
+                                   outlivesSession)));
 }
 
 void RestClient::downloadPicture(const QString& address, std::function<void(const QImage&)> done) {
-    zorvik::downloadPicture(http_, address, guard([this, done](const QImage& picture, const QString& error) {
+    zorvik::downloadPicture(http_, address,
+                            guard(withinSession([this, done](const QImage& picture, const QString& error) {
                                 if (picture.isNull())
                                     messages_.debugWarning(error);
                                 done(picture);
-                            }));
+                            })));
+}
+
+void RestClient::logDropped() {
+    if (messages_.debug)
+        messages_.CustomDebugLog("Dropped an answer from before the logout");
 }
 
 void RestClient::logUnreadable() {

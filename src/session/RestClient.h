@@ -16,7 +16,7 @@ namespace zorvik {
 class Messages;
 
 /// Runs the requests to the game backend: no retries and no time-outs, and each answer arrives later, on the
-/// main thread.
+/// main thread. An answer to a request of an earlier session is dropped before anything sees it.
 class RestClient : public Component {
 public:
     RestClient(Scheduler& scheduler, Http& http, Messages& messages, QString baseAddress);
@@ -42,7 +42,7 @@ public:
             if (done && endpoint.on(outcome.fault).delivered)
                 done(std::move(outcome));
         };
-        exchange(endpoint.verb, address, body, handle, endpoint.typedGet);
+        exchange(endpoint.verb, address, body, handle, endpoint.typedGet, endpoint.outlivesSession);
     }
 
     /// `query` follows the endpoint's path; its values are already `percentEncoded`.
@@ -74,6 +74,10 @@ public:
     /// Calls back with the picture, or with a null one after a failure, which is logged.
     void downloadPicture(const QString& address, std::function<void(const QImage&)> done);
 
+    /// Begins a new session, after a logout or when another user signs in: the requests still out belong to
+    /// the old one, so their answers will change nothing.
+    void newSession() { ++session_; }
+
 private:
     template <class Reply>
     Outcome<Reply> interpret(const Endpoint<Reply>& endpoint, const HttpResponse& response) {
@@ -96,11 +100,24 @@ private:
     }
 
     void exchange(const char* verb, const QString& address, const QByteArray& body, Http::Callback done,
-                  bool typedGet = false);
+                  bool typedGet = false, bool outlivesSession = false);
     void logUnreadable();
+
+    /// `done` only while the session that made the request lasts.
+    template <class Done>
+    auto withinSession(Done done, bool always = false) {
+        return [this, session = session_, always, done = std::move(done)](const auto&... answer) mutable {
+            if (always || session == session_)
+                done(answer...);
+            else
+                logDropped();
+        };
+    }
+    void logDropped();
 
     Http& http_;
     Messages& messages_;
+    int session_ = 0;
 };
 
 } // namespace zorvik

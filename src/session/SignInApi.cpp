@@ -126,8 +126,9 @@ void SignInApi::GetUserDetailsRequest(const QString& id, const QString& moreQuer
               [this, callback, second](const auto& outcome) { handleLogin(outcome, callback, second); });
 }
 
-void SignInApi::signInWithPassword(const QString& id, const QString& password, OnLogin callback) {
-    rest_.send(PasswordLoginAPI, PasswordDetails{id, password},
+void SignInApi::signInWithPassword(const QString& id, const QString& password, OnLogin callback,
+                                   const QString& code) {
+    rest_.send(PasswordLoginAPI, PasswordDetails{id, password, code},
                [this, callback](const auto& outcome) { handleLogin(outcome, callback, false); });
 }
 

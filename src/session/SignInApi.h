@@ -39,8 +39,10 @@ public:
     /// A "200" signs the session in. With `second`, the reply's limit tables and version are ignored.
     void ZorvikGetUserDetails(const QString& userId, const QString& verificationId, OnLogin callback,
                               bool second = false);
-    /// As above, but proving the user by a password, which travels in the body.
-    void signInWithPassword(const QString& id, const QString& password, OnLogin callback);
+    /// As above, but proving the user by a password, which travels in the body. A password counts only once
+    /// the code that the backend sent to the number has come with it ("201": a code was sent).
+    void signInWithPassword(const QString& id, const QString& password, OnLogin callback,
+                            const QString& code = {});
     /// The right code leads on to the sign-in, whose reply the callback gets. A wrong one raises
     /// `otpRefused` and shows a toast instead.
     void GameVerifyOTPAPICall(const QString& userId, const QString& otp, OnLogin callback);

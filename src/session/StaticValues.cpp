@@ -3,6 +3,7 @@
 namespace zorvik {
 
 void StaticValues::resetForLogout() {
+    emit sessionEnded();
     static_cast<UserValues&>(*this) = {};
     GenderValue.clear();
     emit walletChanged();

@@ -119,6 +119,8 @@ public:
     void resetForLogout();
 
 signals:
+    /// The user logged out, or another user signed in.
+    void sessionEnded();
     void walletChanged();
     /// Names, avatar, identity documents or payout details.
     void profileChanged();

@@ -24,6 +24,8 @@ UserMirror::UserMirror(StaticValues& values, LocalSave& save, Credentials& crede
     : values_(values), save_(save), credentials_(credentials), baseAddress_(std::move(baseAddress)) {}
 
 void UserMirror::applyUser(const UserInfo& user, Source source) {
+    if (!values_.UserId.isEmpty() && values_.UserId != user.mobile)
+        emit values_.sessionEnded();
     values_.UserId = user.mobile;
     takeIfGiven(values_.mobileVerificationId, user.otp_ref_Id);
     applyNames(user, source);

@@ -24,13 +24,14 @@ struct Backend::Areas {
 
     Context context;
     SmsInbox inbox;
+    SlowWork slowWork;
     Ledger ledger{context};
     Users users{context, ledger};
     Proofs proofs{context, inbox};
     Documents documents{context, users};
     Payouts payouts{context, ledger};
     Profiles profiles{context, users, documents, payouts};
-    SignIn signIn{context, users, proofs, profiles};
+    SignIn signIn{context, users, proofs, profiles, slowWork};
     ComputerPlayers computers{context, users, ledger};
     Rounds rounds{context, ledger};
     Tables tables{context, users, ledger, computers, rounds};
@@ -64,11 +65,30 @@ Backend::Backend(Scheduler& scheduler, Random& random, Database& db)
 Backend::~Backend() = default;
 
 HttpResponse Backend::handle(const HttpRequest& request) {
+    Handled handled = start(request);
+    if (auto* later = std::get_if<Deferred>(&handled))
+        return finish(request.address, later->then, later->work());
+    return std::get<HttpResponse>(handled);
+}
+
+void Backend::handle(const HttpRequest& request, Reply reply) {
+    Handled handled = start(request);
+    auto* later = std::get_if<Deferred>(&handled);
+    if (!later)
+        return reply(std::get<HttpResponse>(handled));
+    areas_->slowWork.run(
+        later->caller, std::move(later->work),
+        [this, address = request.address, then = std::move(later->then),
+         reply = std::move(reply)](const QByteArray& result) { reply(finish(address, then, result)); });
+}
+
+template <class Step>
+HttpResponse Backend::inTransaction(const QString& address, Step step) {
     try {
-        if (request.body.size() > maxBodyBytes)
-            throw BadRequest{"The request is too large", 413};
+        const QUrl url(address);
+        areas_->context.address = url.scheme() + "://" + url.authority() + "/";
         Transaction transaction(areas_->context.db);
-        HttpResponse response = route(request);
+        HttpResponse response = step();
         transaction.commit();
         return response;
     } catch (const BadRequest& bad) {
@@ -84,9 +104,33 @@ double Backend::replyDelaySeconds(const HttpRequest& request) {
     return isBet ? switches().betReplyDelaySeconds : 0;
 }
 
-HttpResponse Backend::route(const HttpRequest& request) {
+Handled Backend::start(const HttpRequest& request) {
+    std::optional<Deferred> later;
+    HttpResponse response = inTransaction(request.address, [&] {
+        if (request.body.size() > maxBodyBytes)
+            throw BadRequest{"The request is too large", 413};
+        Handled handled = route(request);
+        if (auto* deferred = std::get_if<Deferred>(&handled)) {
+            later = std::move(*deferred);
+            return HttpResponse{};
+        }
+        return std::get<HttpResponse>(std::move(handled));
+    });
+    if (later)
+        return std::move(*later);
+    return response;
+}
+
+HttpResponse Backend::finish(const QString& address, const Deferred::Then& then, const QByteArray& result) {
+    return inTransaction(address, [&] { return then(result); });
+}
+
+SlowWork& Backend::slowWork() {
+    return areas_->slowWork;
+}
+
+Handled Backend::route(const HttpRequest& request) {
     const QUrl url(request.address);
-    areas_->context.address = url.scheme() + "://" + url.authority() + "/";
     // The app's addresses have one or two slashes after the host.
     const QString path = url.path().mid(url.path().startsWith("//") ? 2 : 1);
     bool pathIsKnown = false;

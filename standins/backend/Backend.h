@@ -1,10 +1,12 @@
 #pragma once
 
+#include "standins/backend/Call.h"
 #include "standins/backend/Ledger.h"
 #include "standins/backend/SmsInbox.h"
 #include "standins/backend/Switches.h"
 #include "standins/backend/Tables.h"
 #include "standins/common/Service.h"
+#include "standins/common/SlowWork.h"
 
 #include <memory>
 
@@ -18,7 +20,8 @@ namespace zorvik::standin {
 class Database;
 
 /// The stand-in game backend (docs/backend-protocol.md). It knows nothing of sockets: `handle` runs
-/// one request in one transaction. The other methods are for its operator, which may be a test.
+/// one request in one transaction, or in two around a password hash. The other methods are for its operator,
+/// which may be a test.
 class Backend : public HttpService {
 public:
     static constexpr qsizetype maxBodyBytes = 8 << 20;
@@ -28,6 +31,9 @@ public:
 
     HttpResponse handle(const HttpRequest& request) override;
     double replyDelaySeconds(const HttpRequest& request) override;
+    /// Hashes passwords on the worker threads of `slowWork`.
+    void handle(const HttpRequest& request, Reply reply) override;
+    SlowWork& slowWork();
 
     void countHeadsWith(Tables::HeadCount source);
     Switches& switches();
@@ -60,8 +66,12 @@ public:
 
 private:
     struct Areas;
-    HttpResponse route(const HttpRequest& request);
     void sweepHourly();
+    Handled start(const HttpRequest& request);
+    HttpResponse finish(const QString& address, const Deferred::Then& then, const QByteArray& result);
+    template <class Step>
+    HttpResponse inTransaction(const QString& address, Step step);
+    Handled route(const HttpRequest& request);
 
     std::unique_ptr<Areas> areas_;
     Routes routes_;

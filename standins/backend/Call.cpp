@@ -1,5 +1,7 @@
 #include "standins/backend/Call.h"
 
+#include "standins/common/Service.h"
+
 #include <QJsonDocument>
 
 #include <cmath>
@@ -17,6 +19,10 @@ BadRequest invalid(const QString& key) {
 
 Call::Call(const HttpRequest& request, QUrlQuery query, QString rest)
     : request_(request), query_(std::move(query)), rest_(std::move(rest)) {}
+
+QString Call::caller() const {
+    return QString::fromLatin1(request_.headers.value(callerHeader));
+}
 
 QString Call::query(const QString& key) const {
     const QStringList values = query_.allQueryItemValues(key, QUrl::FullyDecoded);
@@ -40,6 +46,10 @@ QJsonValue Call::field(const char* key, QJsonValue::Type type) const {
     if (value.type() != type)
         throw invalid(key);
     return value;
+}
+
+bool Call::has(const char* key) const {
+    return body().contains(QLatin1String(key));
 }
 
 QString Call::text(const char* key, int maxLength) const {

@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace zorvik::standin {
@@ -25,6 +26,8 @@ public:
 
     /// What followed the path of a route that ends in "*".
     const QString& rest() const { return rest_; }
+    /// The address the request came from, as the front tells it.
+    QString caller() const;
 
     bool hasQuery(const QString& key) const { return query_.hasQueryItem(key); }
     QString query(const QString& key) const;
@@ -42,6 +45,7 @@ public:
     QByteArray picture(const char* key) const;
 
 private:
+    const QJsonObject& body() const;
     QJsonValue field(const char* key, QJsonValue::Type type) const;
 
     const HttpRequest& request_;
@@ -50,10 +54,20 @@ private:
     mutable std::optional<QJsonObject> body_;
 };
 
+/// Work too slow for the event loop. `work` runs on a worker thread and touches nothing shared; `then` runs
+/// back on the main thread, in a transaction of its own, and gives the answer.
+struct Deferred {
+    using Then = std::function<HttpResponse(const QByteArray& result)>;
+    QString caller;
+    std::function<QByteArray()> work;
+    Then then;
+};
+using Handled = std::variant<HttpResponse, Deferred>;
+
 struct Route {
     const char* method;
     QString path;
-    std::function<HttpResponse(const Call&)> handler;
+    std::function<Handled(const Call&)> handler;
 };
 using Routes = std::vector<Route>;
 

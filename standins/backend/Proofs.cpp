@@ -13,7 +13,7 @@ namespace zorvik::standin {
 namespace {
 
 // An id is random and long, so a fast hash hides it well enough.
-QByteArray hashOf(const QString& id) {
+QByteArray digestOf(const QString& id) {
     return QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256);
 }
 
@@ -36,42 +36,49 @@ bool Proofs::checkCode(const QString& mobile, const QString& code) {
     return right;
 }
 
-void Proofs::setPassword(const QString& mobile, const QString& password) {
+QByteArray Proofs::hashOf(const QString& password) {
     const QByteArray secret = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, secret.constData(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
-    context_.db.run("REPLACE INTO passwords (mobile, hash) VALUES (?, ?)",
+        return {};
+    return QByteArray(hash);
+}
+
+bool Proofs::matches(const QByteArray& hash, const QString& password) {
+    const QByteArray secret = password.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), secret.constData(), secret.size()) == 0;
+}
+
+void Proofs::setUnproved(const QString& mobile, const QByteArray& hash) {
+    context_.db.run("REPLACE INTO user_passwords (mobile, hash, proved) VALUES (?, ?, 0)",
                     {mobile, QString::fromLatin1(hash)});
 }
 
-Proofs::Verdict Proofs::checkPassword(const QString& mobile, const QString& password) {
-    const auto row = context_.db.row("SELECT * FROM passwords WHERE mobile = ?", {mobile});
+std::optional<Proofs::Password> Proofs::password(const QString& mobile) {
+    const auto row = context_.db.row("SELECT hash, proved FROM user_passwords WHERE mobile = ?", {mobile});
     if (!row)
-        return Verdict::Wrong;
-    const bool missedLately = context_.now() < row->value("last_miss").toLongLong() + lockSeconds;
-    const int misses = missedLately ? row->value("misses").toInt() : 0;
-    if (misses >= maxTries)
-        return Verdict::Locked;
+        return std::nullopt;
+    return Password{row->value("hash").toByteArray(), row->value("proved").toBool()};
+}
 
-    const QByteArray secret = password.toUtf8();
-    const QByteArray hash = row->value("hash").toByteArray();
-    const bool right = crypto_pwhash_str_verify(hash.constData(), secret.constData(), secret.size()) == 0;
-    context_.db.run("UPDATE passwords SET misses = ?, last_miss = ? WHERE mobile = ?",
-                    {right ? 0 : misses + 1, context_.now(), mobile});
-    return right ? Verdict::Right : Verdict::Wrong;
+void Proofs::prove(const QString& mobile) {
+    context_.db.run("UPDATE user_passwords SET proved = 1 WHERE mobile = ?", {mobile});
+}
+
+void Proofs::dropUnproved(const QString& mobile) {
+    context_.db.run("DELETE FROM user_passwords WHERE mobile = ? AND NOT proved", {mobile});
 }
 
 QString Proofs::issueId(const QString& mobile) {
     const QString id = context_.token();
-    context_.db.run("REPLACE INTO verifications VALUES (?, ?)", {mobile, hashOf(id)});
+    context_.db.run("REPLACE INTO verifications VALUES (?, ?)", {mobile, digestOf(id)});
     return id;
 }
 
 bool Proofs::checkId(const QString& mobile, const QString& id) {
     return context_.db
-        .value("SELECT 1 FROM verifications WHERE mobile = ? AND hash = ?", {mobile, hashOf(id)})
+        .value("SELECT 1 FROM verifications WHERE mobile = ? AND hash = ?", {mobile, digestOf(id)})
         .isValid();
 }
 

@@ -2,6 +2,11 @@
 
 #include "standins/backend/Context.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
 #include <sodium.h>
 
 namespace zorvik::standin {
@@ -26,19 +31,37 @@ QString Releases::publicKey() {
 HttpResponse Releases::checkForUpdate() {
     const Switches::Update update = context_.switches.update;
     return jsonReply({{"status", "success"},
-                      {"apk_version", QString::number(context_.switches.version)},
+                      {"apk_version", QString::number(releasedVersion())},
                       {"isUpdate", update != Switches::Update::None},
                       {"isForce", update == Switches::Update::Forced},
                       {"download_url", context_.address + packagePath}});
 }
 
+QByteArray Releases::seal(const QByteArray& package, const QString& name, int version,
+                          const QByteArray& secretKey) {
+    const QJsonObject covered{
+        {"name", name},
+        {"version", version},
+        {"sha256",
+         QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex())}};
+    QByteArray statement = QJsonDocument(covered).toJson(QJsonDocument::Compact);
+    QByteArray signature(crypto_sign_BYTES, 0);
+    QByteArray secret = secretKey;
+    crypto_sign_detached(raw(signature), nullptr, raw(statement), statement.size(), raw(secret));
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(statement.size()), length.data());
+    return package + statement + signature + length;
+}
+
+int Releases::releasedVersion() const {
+    return context_.switches.version + (context_.switches.update == Switches::Update::None ? 0 : 1);
+}
+
 HttpResponse Releases::package() {
     // Long enough for a download to report progress more than once.
-    QByteArray file = QByteArray("Zorvik test package. It holds no program.\n").repeated(16'384);
-    QByteArray signature(crypto_sign_BYTES, 0);
-    KeyPair pair = keys();
-    crypto_sign_detached(raw(signature), nullptr, raw(file), file.size(), raw(pair.secret));
-    file += signature;
+    const QByteArray program = QByteArray("Zorvik test package. It holds no program.\n").repeated(16'384);
+    const bool old = context_.switches.package == Switches::Package::Old;
+    QByteArray file = seal(program, packageName, old ? 1 : releasedVersion(), keys().secret);
 
     if (context_.switches.package == Switches::Package::Truncated)
         file.truncate(file.size() / 2);

@@ -11,6 +11,12 @@ struct Context;
 class Releases {
 public:
     static constexpr auto packagePath = "apk/zorvik.apk";
+    static constexpr auto packageName = "zorvik";
+
+    /// The package followed by what its signature covers: its name, version and SHA-256 digest, as JSON.
+    /// Then the signature of that text and the text's length, four bytes big-endian.
+    static QByteArray seal(const QByteArray& package, const QString& name, int version,
+                           const QByteArray& secretKey);
 
     explicit Releases(Context& context) : context_(context) {}
     Routes routes();
@@ -26,6 +32,8 @@ private:
 
     HttpResponse checkForUpdate();
     HttpResponse package();
+    /// An update offers a version newer than the one the gate lets through.
+    int releasedVersion() const;
     KeyPair keys();
 
     Context& context_;

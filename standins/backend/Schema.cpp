@@ -12,9 +12,10 @@ void createSchema(Database& db) {
             referral_paid INTEGER NOT NULL DEFAULT 0, blocked INTEGER NOT NULL DEFAULT 0))",
         R"(CREATE TABLE IF NOT EXISTS verifications (
             mobile TEXT NOT NULL REFERENCES users, hash BLOB NOT NULL, PRIMARY KEY (mobile, hash)))",
-        R"(CREATE TABLE IF NOT EXISTS passwords (
-            mobile TEXT PRIMARY KEY REFERENCES users, hash TEXT NOT NULL,
-            misses INTEGER NOT NULL DEFAULT 0, last_miss INTEGER NOT NULL DEFAULT 0))",
+        // The passwords of the table before this one were never proved, so they go.
+        "DROP TABLE IF EXISTS passwords",
+        R"(CREATE TABLE IF NOT EXISTS user_passwords (
+            mobile TEXT PRIMARY KEY REFERENCES users, hash TEXT NOT NULL, proved INTEGER NOT NULL))",
         R"(CREATE TABLE IF NOT EXISTS avatars (
             mobile TEXT PRIMARY KEY REFERENCES users, name TEXT NOT NULL UNIQUE, jpeg BLOB NOT NULL))",
         R"(CREATE TABLE IF NOT EXISTS documents (

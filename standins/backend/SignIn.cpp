@@ -5,6 +5,7 @@
 #include "standins/backend/Profiles.h"
 #include "standins/backend/Proofs.h"
 #include "standins/backend/Users.h"
+#include "standins/common/SlowWork.h"
 
 namespace zorvik::standin {
 
@@ -16,7 +17,7 @@ Routes SignIn::routes() {
             {"PUT", "admin/updatetoken", std::bind_front(&SignIn::updateToken, this)}};
 }
 
-HttpResponse SignIn::registerUser(const Call& call) {
+Handled SignIn::registerUser(const Call& call) {
     const QString mobile = call.text("mobile");
     const QString name = call.text("username");
     const QString password = call.text("password");
@@ -26,9 +27,14 @@ HttpResponse SignIn::registerUser(const Call& call) {
     const QJsonObject details = Profiles::detailsOf(call);
     // The phone sign-in fills the password with the user id, which anyone could guess.
     const bool byPhone = password == mobile;
+    const bool withPassword = !byPhone && !password.isEmpty();
 
     if (!Users::isMobileNumber(mobile))
         return answer("420", "Please enter a mobile number of ten digits.");
+    // The phone sign-in registers with the user id in `custom` too. Anyone else who chose the number as the
+    // password would be given no password at all.
+    if (byPhone && call.has("custom") && call.text("custom") != mobile)
+        return answer("420", "Please choose a password that is not your mobile number.");
     if (const auto user = users_.find(mobile)) {
         if (user->blocked)
             return *barred(user);
@@ -36,6 +42,8 @@ HttpResponse SignIn::registerUser(const Call& call) {
             proofs_.sendCode(mobile);
         return answer("404", "This number is already registered.");
     }
+    if (withPassword && !slowWork_.admits(call.caller()))
+        return busy();
 
     users_.create(mobile, {}, details);
     if (Users::isUserName(name) && !users_.named(name))
@@ -44,12 +52,22 @@ HttpResponse SignIn::registerUser(const Call& call) {
         profiles_.setAvatar(mobile, avatar);
     if (referred)
         users_.setReferrer(mobile, referralCode);
-    if (!byPhone && !password.isEmpty())
-        proofs_.setPassword(mobile, password);
-    // The app now waits for a code, except after a referral, when it asks for one itself.
-    if (byPhone && !referred)
-        proofs_.sendCode(mobile);
-    return answer("200", "OK", {{"data", profiles_.record(mobile)}});
+    if (!withPassword) {
+        // The app now waits for a code, except after a referral, when it asks for one itself.
+        if (!referred)
+            proofs_.sendCode(mobile);
+        return answer("200", "OK", {{"data", profiles_.record(mobile)}});
+    }
+    return Deferred{call.caller(), [password] { return Proofs::hashOf(password); },
+                    [this, mobile](const QByteArray& hash) {
+                        if (hash.isEmpty())
+                            throw std::runtime_error("out of memory while hashing a password");
+                        proofs_.setUnproved(mobile, hash);
+                        proofs_.sendCode(mobile);
+                        return answer("200",
+                                      "We sent a code to this number. Enter it to confirm the password.",
+                                      {{"data", profiles_.record(mobile)}});
+                    }};
 }
 
 HttpResponse SignIn::byVerificationId(const Call& call) {
@@ -71,20 +89,66 @@ HttpResponse SignIn::byCode(const Call& call) {
     if (!proofs_.checkCode(mobile, code))
         return reply("420", "Invalid OTP");
     users_.updateProfile(mobile, {{"ismobile_verify", true}});
+    proofs_.dropUnproved(mobile);
     return signedIn(mobile, proofs_.issueId(mobile));
 }
 
-HttpResponse SignIn::byPassword(const Call& call) {
+Handled SignIn::byPassword(const Call& call) {
     const QString id = call.text("mobile");
     const QString password = call.text("password");
+    const QString code = call.has("otp") ? call.text("otp") : QString();
+    const QString caller = call.caller();
     const auto user = Users::isUserName(id) ? users_.named(id) : users_.find(id);
     if (const auto refusal = barred(user))
         return *refusal;
-    const Proofs::Verdict verdict = proofs_.checkPassword(user->mobile, password);
-    if (verdict == Proofs::Verdict::Right)
-        return signedIn(user->mobile, proofs_.issueId(user->mobile));
-    return reply("420", verdict == Proofs::Verdict::Locked ? "Too many tries. Please try again later."
-                                                           : "Wrong mobile number or password.");
+    const QString mobile = user->mobile;
+    if (const qint64 wait = guesses_.wait(caller, mobile))
+        return reply("420", QString("Too many wrong passwords from here. Try again in %1 seconds, or sign in "
+                                    "with a code sent to your phone.")
+                                .arg(wait));
+    const auto stored = proofs_.password(mobile);
+    if (!stored) {
+        guesses_.missed(caller, mobile);
+        return wrongPassword();
+    }
+    if (!slowWork_.admits(caller))
+        return busy();
+    return Deferred{
+        caller,
+        [hash = stored->hash, password] { return QByteArray(Proofs::matches(hash, password) ? "1" : ""); },
+        [this, caller, mobile, hash = stored->hash, code](const QByteArray& right) {
+            return afterPassword(caller, mobile, hash, code, !right.isEmpty());
+        }};
+}
+
+HttpResponse SignIn::afterPassword(const QString& caller, const QString& mobile, const QByteArray& hash,
+                                   const QString& code, bool right) {
+    // The password may have gone or changed while it was being checked.
+    const auto stored = proofs_.password(mobile);
+    if (!right || !stored || stored->hash != hash) {
+        guesses_.missed(caller, mobile);
+        return wrongPassword();
+    }
+    guesses_.hit(caller, mobile);
+    if (!stored->proved) {
+        if (code.isEmpty()) {
+            proofs_.sendCode(mobile);
+            return reply("201", "We sent a code to this number. Enter it to confirm the password.");
+        }
+        if (!proofs_.checkCode(mobile, code))
+            return reply("420", "The code is wrong or has expired.");
+        proofs_.prove(mobile);
+        users_.updateProfile(mobile, {{"ismobile_verify", true}});
+    }
+    return signedIn(mobile, proofs_.issueId(mobile));
+}
+
+HttpResponse SignIn::wrongPassword() {
+    return reply("420", "Wrong mobile number or password.");
+}
+
+HttpResponse SignIn::busy() {
+    return answer("420", "Too many requests at once. Please try again in a moment.");
 }
 
 HttpResponse SignIn::updateToken(const Call& call) {

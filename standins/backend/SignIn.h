@@ -1,27 +1,36 @@
 #pragma once
 
 #include "standins/backend/Call.h"
+#include "standins/backend/Guesses.h"
 
 namespace zorvik::standin {
 
 struct Context;
 class Profiles;
 class Proofs;
+class SlowWork;
 struct User;
 class Users;
 
-/// Registration and the three sign-in requests: by verification id, by code and by password.
+/// Registration and the three sign-in requests: by verification id, by code and by password. Passwords are
+/// hashed on `slowWork`'s threads.
 class SignIn {
 public:
-    SignIn(Context& context, Users& users, Proofs& proofs, Profiles& profiles)
-        : context_(context), users_(users), proofs_(proofs), profiles_(profiles) {}
+    SignIn(Context& context, Users& users, Proofs& proofs, Profiles& profiles, SlowWork& slowWork)
+        : context_(context), users_(users), proofs_(proofs), profiles_(profiles), slowWork_(slowWork),
+          guesses_(context) {}
     Routes routes();
 
 private:
-    HttpResponse registerUser(const Call& call);
+    Handled registerUser(const Call& call);
     HttpResponse byVerificationId(const Call& call);
     HttpResponse byCode(const Call& call);
-    HttpResponse byPassword(const Call& call);
+    Handled byPassword(const Call& call);
+    /// An unproved password needs the code that was sent to the number, and counts from then on.
+    HttpResponse afterPassword(const QString& caller, const QString& mobile, const QByteArray& hash,
+                               const QString& code, bool right);
+    HttpResponse wrongPassword();
+    HttpResponse busy();
     HttpResponse updateToken(const Call& call);
 
     /// The answer for a user who can't sign in whatever they show; nothing for one who can.
@@ -33,6 +42,8 @@ private:
     Users& users_;
     Proofs& proofs_;
     Profiles& profiles_;
+    SlowWork& slowWork_;
+    Guesses guesses_;
 };
 
 } // namespace zorvik::standin

@@ -5,7 +5,8 @@ namespace zorvik::standin {
 /// What an operator, a command line or a test may change while the backend runs.
 struct Switches {
     enum class Update { None, Optional, Forced };
-    enum class Package { Good, Truncated, Tampered };
+    /// Old: signed well, but for an older version than the app's.
+    enum class Package { Good, Truncated, Tampered, Old };
 
     int version = 21; // the app version that the gate lets through
     bool maintenance = false;

@@ -1,6 +1,7 @@
 #include "standins/rooms/RoomService.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zorvik::standin {
 
@@ -19,8 +20,8 @@ bool isValid(const CreateRoom& request) {
 } // namespace
 
 // Counting rooms from the clock keeps their names apart across restarts: the backend files games by name.
-RoomService::RoomService(Scheduler& scheduler)
-    : Component(scheduler), lastRoomNumber_(scheduler.unixMillis()) {}
+RoomService::RoomService(Scheduler& scheduler, RoomLimits limits)
+    : Component(scheduler), limits_(limits), lastRoomNumber_(scheduler.unixMillis()) {}
 
 // No frame is larger, so a larger message is refused before it is held whole.
 qint64 RoomService::maxMessageBytes() const {
@@ -124,15 +125,29 @@ bool RoomService::handleInLobby(Peer& peer, const Request& request) {
     return true;
 }
 
-void RoomService::create(Peer& peer, const CreateRoom& request) {
+QString RoomService::makerOf(const Peer& peer) {
+    return peer.identity.userId.isEmpty() ? "#" + QString::number(peer.id) : peer.identity.userId;
+}
+
+void RoomService::create(Peer& peer, CreateRoom request) {
     if (!isValid(request))
         return reply(peer, Refused{"These room options are not valid"});
+    const QString maker = makerOf(peer);
+    if (std::ranges::count(makers_ | std::views::values, maker) >= limits_.roomsPerClient)
+        return reply(peer, Refused{"You have made as many rooms as anyone may"});
+    if (rooms_.size() >= size_t(limits_.rooms))
+        return reply(peer, Refused{"There is no room for another room"});
+    const int longest = limits_.keepMinutes * 60'000;
+    request.options.playerTtlMs = std::min(request.options.playerTtlMs, longest);
+    request.options.emptyRoomTtlMs = std::min(request.options.emptyRoomTtlMs, longest);
+
     RoomKey key{peer.identity.version, request.name};
     while (request.name.isEmpty() && (key.second.isEmpty() || rooms_.contains(key)))
         key.second = "room-" + QString::number(++lastRoomNumber_, 36);
     const auto [room, isNew] = rooms_.try_emplace(key, key.second, request.options);
     if (!isNew)
         return reply(peer, Refused{"A room with this name exists already"});
+    makers_[key] = maker;
     enter(peer, room->second);
 }
 
@@ -226,7 +241,12 @@ void RoomService::drop(int id) {
 }
 
 void RoomService::closeAbandonedRooms() {
-    std::erase_if(rooms_, [this](const auto& entry) { return entry.second.isAbandoned(scheduler().now()); });
+    std::erase_if(rooms_, [this](const auto& entry) {
+        const bool abandoned = entry.second.isAbandoned(scheduler().now());
+        if (abandoned)
+            makers_.erase(entry.first);
+        return abandoned;
+    });
 }
 
 Routine RoomService::watch() {

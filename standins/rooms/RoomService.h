@@ -6,13 +6,22 @@
 
 namespace zorvik::standin {
 
+/// What one client, and all of them, may hold in the room service.
+struct RoomLimits {
+    int roomsPerClient = 4;
+    int rooms = 1000;
+    /// The longest an inactive player keeps a place, and an empty room its state.
+    int keepMinutes = 5;
+};
+
 /// The room service: it takes connections, matches them into rooms and drops those that misbehave.
 class RoomService : public Component, public LinkService {
 public:
     /// How far a client may fall behind in reading before it is dropped.
     static constexpr qint64 maxBacklogBytes = 4 * 1024 * 1024;
 
-    explicit RoomService(Scheduler& scheduler);
+    explicit RoomService(Scheduler& scheduler, RoomLimits limits = {});
+    void setLimits(RoomLimits limits) { limits_ = limits; }
 
     void accept(std::unique_ptr<Link> link) override;
     qint64 maxMessageBytes() const override;
@@ -40,7 +49,8 @@ private:
     bool greet(Peer& peer, const roomwire::Hello& hello);
     bool handle(Peer& peer, const roomwire::Request& request);
     bool handleInLobby(Peer& peer, const roomwire::Request& request);
-    void create(Peer& peer, const roomwire::CreateRoom& request);
+    void create(Peer& peer, roomwire::CreateRoom request);
+    static QString makerOf(const Peer& peer);
     void join(Peer& peer, const roomwire::JoinRoom& request);
     void joinRandom(Peer& peer, const RoomProperties& expected);
     std::vector<Room*> visibleRooms(const Peer& peer);
@@ -57,6 +67,9 @@ private:
     std::map<int, Peer> peers_;
     std::vector<int> peersWithMail_;
     std::map<RoomKey, Room> rooms_;
+    /// Who made each room: the user, or the connection of a client that gave no user id.
+    std::map<RoomKey, QString> makers_;
+    RoomLimits limits_;
     int lastPeerId_ = 0;
     bool watching_ = false;
     qint64 lastRoomNumber_;

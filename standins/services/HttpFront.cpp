@@ -1,7 +1,7 @@
 #include "standins/services/HttpFront.h"
 
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -10,60 +10,101 @@ namespace zorvik::standin {
 
 namespace {
 
-constexpr qint64 maxRequestBytes = 16 << 20;
 constexpr qsizetype maxLineBytes = 8 << 10;
+
+class MeteredServer;
 
 // Sees each request's bytes before Qt's server does, for two reasons: the server takes "//api/x" for the path
 // "/x" on the host "api", and it collects a request of any size in memory.
 class MeteredSocket final : public QTcpSocket {
 public:
-    explicit MeteredSocket(QObject* parent) : QTcpSocket(parent) {
-        connect(this, &QTcpSocket::readyRead, this, &MeteredSocket::inspect);
-    }
+    MeteredSocket(MeteredServer& server, const HttpLimits& limits);
+    ~MeteredSocket() override { release(); }
 
     // The first line of the request that has just ended, as it was sent.
     QByteArray takeRequestLine() {
-        received_ = 0;
+        release();
         const QByteArray head = std::exchange(head_, {});
         return head.left(head.indexOf('\r'));
     }
 
 private:
-    void inspect() {
-        if (head_.size() < maxLineBytes)
-            head_ += peek(maxLineBytes - head_.size());
-        received_ += bytesAvailable();
-        if (received_ <= maxRequestBytes)
-            return;
-        skip(bytesAvailable());
-        write("HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        disconnectFromHost();
-    }
+    void inspect();
+    void refuse(const char* statusLine);
+    void release();
 
+    MeteredServer& server_;
+    const HttpLimits& limits_;
+    QTimer idle_;
     QByteArray head_;
     qint64 received_ = 0;
 };
 
 class MeteredServer final : public QTcpServer {
+public:
+    explicit MeteredServer(const HttpLimits& limits) : limits_(limits) {}
+
+    // The bytes of unfinished requests, over all connections.
+    qint64 held = 0;
+
+private:
     void incomingConnection(qintptr descriptor) override {
-        auto* socket = new MeteredSocket(this);
+        auto* socket = new MeteredSocket(*this, limits_);
         socket->setSocketDescriptor(descriptor);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         addPendingConnection(socket);
     }
+
+    const HttpLimits& limits_;
 };
 
-QByteArray heldReply(const HttpResponse& response) {
-    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " Held\r\n";
+MeteredSocket::MeteredSocket(MeteredServer& server, const HttpLimits& limits)
+    : QTcpSocket(&server), server_(server), limits_(limits) {
+    connect(this, &QTcpSocket::readyRead, this, &MeteredSocket::inspect);
+    idle_.setSingleShot(true);
+    idle_.setInterval(limits.idleSeconds * 1000);
+    connect(&idle_, &QTimer::timeout, this, &QTcpSocket::abort);
+    connect(this, &QTcpSocket::bytesWritten, &idle_, qOverload<>(&QTimer::start));
+    connect(this, &QTcpSocket::disconnected, this, &MeteredSocket::release);
+    idle_.start();
+}
+
+void MeteredSocket::inspect() {
+    idle_.start();
+    if (head_.size() < maxLineBytes)
+        head_ += peek(maxLineBytes - head_.size());
+    const qint64 fresh = bytesAvailable();
+    received_ += fresh;
+    server_.held += fresh;
+    if (received_ > limits_.requestBytes)
+        refuse("413 Payload Too Large");
+    else if (server_.held > limits_.heldBytes)
+        refuse("503 Service Unavailable");
+}
+
+void MeteredSocket::refuse(const char* statusLine) {
+    release();
+    skip(bytesAvailable());
+    write(QByteArray("HTTP/1.1 ") + statusLine + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    disconnectFromHost();
+}
+
+void MeteredSocket::release() {
+    server_.held -= std::exchange(received_, 0);
+}
+
+void respond(QTcpSocket& socket, const HttpResponse& response) {
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " \r\n";
     for (const auto& [name, value] : response.headers.asKeyValueRange())
-        bytes += name + ": " + value + "\r\n";
-    return bytes + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body;
+        head += name + ": " + value + "\r\n";
+    socket.write(head + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n");
+    socket.write(response.body);
 }
 
 } // namespace
 
 void HttpFront::open(quint16 port) {
-    auto server = std::make_unique<MeteredServer>();
+    auto server = std::make_unique<MeteredServer>(limits_);
     if (!server->listen(QHostAddress::LocalHost, port))
         throw std::runtime_error(QString("port %1: %2").arg(port).arg(server->errorString()).toStdString());
     origin_ = QString("http://127.0.0.1:%1").arg(server->serverPort());
@@ -74,22 +115,21 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     const QByteArrayList words = static_cast<MeteredSocket*>(socket)->takeRequestLine().split(' ');
     HttpRequest incoming{.verb = words.value(0), .address = origin_ + words.value(1), .body = request.body()};
     for (const auto& [name, value] : request.headers())
-        incoming.headers.insert(name, value);
-    const bool wellFormed = words.size() == 3 && words[1].startsWith('/');
-    const HttpResponse response = wellFormed ? service_.handle(incoming) : HttpResponse{.status = 400};
-    if (const double delay = wellFormed ? service_.replyDelaySeconds(incoming) : 0; delay > 0) {
-        // Qt's responder belongs to the request, which ends with this call; a later answer goes out as bytes.
+        if (name.compare(callerHeader, Qt::CaseInsensitive) != 0)
+            incoming.headers.insert(name, value);
+    incoming.headers.insert(callerHeader, socket->peerAddress().toString().toLatin1());
+    if (words.size() != 3 || !words[1].startsWith('/'))
+        return respond(*socket, {.status = 400}), true;
+    // The answer may come after slow work, or be held on request, when the client may have gone.
+    const double delay = service_.replyDelaySeconds(incoming);
+    service_.handle(incoming, [socket = QPointer<QTcpSocket>(socket), delay](const HttpResponse& response) {
+        if (!socket)
+            return;
+        if (delay <= 0)
+            return respond(*socket, response);
         QTimer::singleShot(std::chrono::milliseconds(qint64(delay * 1000)), socket,
-                           [socket, bytes = heldReply(response)] { socket->write(bytes); });
-        return true;
-    }
-
-    QHttpServerResponder responder = makeResponder(request, socket);
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
-    for (const auto& [name, value] : response.headers.asKeyValueRange())
-        responder.writeHeader(name, value);
-    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
-    responder.writeBody(response.body);
+                           [socket, response] { respond(*socket, response); });
+    });
     return true;
 }
 

@@ -13,11 +13,11 @@ namespace {
     throw std::runtime_error(reason.toStdString());
 }
 
-int number(const QCommandLineParser& parser, const QString& name, int largest) {
+int number(const QCommandLineParser& parser, const QString& name, int largest, int smallest = 0) {
     bool isNumber = false;
     const int value = parser.value(name).toInt(&isNumber);
-    if (!isNumber || value < 0 || value > largest)
-        refuse(QString("--%1 takes a number from 0 to %2").arg(name).arg(largest));
+    if (!isNumber || value < smallest || value > largest)
+        refuse(QString("--%1 takes a number from %2 to %3").arg(name).arg(smallest).arg(largest));
     return value;
 }
 
@@ -51,7 +51,7 @@ void describe(QCommandLineParser& parser) {
          QString::number(defaults.switches.version)},
         {"maintenance", "Report maintenance."},
         {"update", "Offer an update: none, optional or forced.", "KIND", "none"},
-        {"package", "Serve a good, truncated or tampered update package.", "KIND", "good"},
+        {"package", "Serve a good, truncated, tampered or old update package.", "KIND", "good"},
         {"block", "Block this mobile number until it is unblocked.", "NUMBER"},
         {"unblock", "Unblock this mobile number.", "NUMBER"},
         {"review-seconds", "How long documents, payout changes and withdrawals stay pending.", "N",
@@ -59,6 +59,22 @@ void describe(QCommandLineParser& parser) {
         {"bet-reply-delay", "Apply each next bet at once but hold its answer this long.", "SECONDS", "0"},
         {"no-offer-popup", "Let no offer pop up in the lobby."},
         {"no-computer-players", "Offer the tables no computer players."},
+        {"http-idle-seconds", "Close an HTTP connection that sends nothing for this long.", "N",
+         QString::number(defaults.http.idleSeconds)},
+        {"http-request-mib", "The largest HTTP request, in MiB.", "N",
+         QString::number(defaults.http.requestBytes >> 20)},
+        {"http-held-mib", "The most MiB of unfinished HTTP requests held for all connections together.", "N",
+         QString::number(defaults.http.heldBytes >> 20)},
+        {"hash-threads", "Threads that hash passwords, away from the requests of everyone else.", "N",
+         QString::number(defaults.hashing.threads)},
+        {"hashes-per-caller", "Password hashes that one address may have waiting; more are refused.", "N",
+         QString::number(defaults.hashing.perCaller)},
+        {"hashes", "Password hashes that may wait in all.", "N", QString::number(defaults.hashing.total)},
+        {"rooms-per-client", "Rooms that one user may have made and not yet closed.", "N",
+         QString::number(defaults.rooms.roomsPerClient)},
+        {"rooms", "Rooms in all.", "N", QString::number(defaults.rooms.rooms)},
+        {"room-keep-minutes", "The longest that an empty room, or a player's place, is kept.", "N",
+         QString::number(defaults.rooms.keepMinutes)},
     });
 }
 
@@ -80,12 +96,21 @@ Options Options::parse(const QStringList& arguments) {
             .switches = {.version = number(parser, "require-version", 1'000'000),
                          .maintenance = parser.isSet("maintenance"),
                          .update = choice<Switches::Update>(parser, "update", {"none", "optional", "forced"}),
-                         .package =
-                             choice<Switches::Package>(parser, "package", {"good", "truncated", "tampered"}),
+                         .package = choice<Switches::Package>(parser, "package",
+                                                              {"good", "truncated", "tampered", "old"}),
                          .offerPopup = !parser.isSet("no-offer-popup"),
                          .computerPlayers = !parser.isSet("no-computer-players"),
                          .reviewSeconds = number(parser, "review-seconds", 1'000'000),
                          .betReplyDelaySeconds = number(parser, "bet-reply-delay", 3600)},
+            .http = {.idleSeconds = number(parser, "http-idle-seconds", 3600, 1),
+                     .requestBytes = qint64(number(parser, "http-request-mib", 1024, 1)) << 20,
+                     .heldBytes = qint64(number(parser, "http-held-mib", 16 * 1024, 1)) << 20},
+            .hashing = {.threads = number(parser, "hash-threads", 64, 1),
+                        .perCaller = number(parser, "hashes-per-caller", 10'000, 1),
+                        .total = number(parser, "hashes", 100'000, 1)},
+            .rooms = {.roomsPerClient = number(parser, "rooms-per-client", 10'000, 1),
+                      .rooms = number(parser, "rooms", 1'000'000, 1),
+                      .keepMinutes = number(parser, "room-keep-minutes", 24 * 60, 1)},
             .blocked = mobileNumbers(parser, "block"),
             .unblocked = mobileNumbers(parser, "unblock")};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "standins/backend/Switches.h"
+#include "standins/common/SlowWork.h"
+#include "standins/rooms/RoomService.h"
+#include "standins/services/HttpFront.h"
 
 #include <QStringList>
 
@@ -15,6 +18,9 @@ struct Options {
     QString dataDir;
     bool exitWhenIdle = false;
     Switches switches;
+    HttpLimits http;
+    SlowWorkLimits hashing;
+    RoomLimits rooms;
     QStringList blocked;
     QStringList unblocked;
 };

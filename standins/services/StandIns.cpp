@@ -41,4 +41,10 @@ double StandIns::replyDelaySeconds(const HttpRequest& request) {
                                          : backend.replyDelaySeconds(request);
 }
 
+void StandIns::handle(const HttpRequest& request, Reply reply) {
+    if (CloudService::serves(request))
+        return reply(cloud.handle(request));
+    backend.handle(request, std::move(reply));
+}
+
 } // namespace zorvik::standin

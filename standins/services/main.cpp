@@ -36,7 +36,9 @@ int serve(const Options& options) {
     RealScheduler scheduler;
     SystemRandom random;
     StandIns standIns(scheduler, random, options.dataDir);
-    HttpFront http(standIns);
+    standIns.backend.slowWork().setLimits(options.hashing);
+    standIns.rooms.setLimits(options.rooms);
+    HttpFront http(standIns, options.http);
     SocketFront sockets(standIns.links);
     http.open(options.port);
     sockets.open(options.port == 0 ? 0 : options.port + 1);

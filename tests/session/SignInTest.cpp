@@ -82,6 +82,51 @@ TEST_F(SignIn, AProfileAnswerAfterTheLogoutSignsNobodyIn) {
     EXPECT_EQ(phone.credentials.read("UserPassword"), "");
 }
 
+TEST_F(SignIn, AnAnswerToARequestFromBeforeTheLogoutChangesNothing) {
+    QObject::connect(&session.signIn, &SignInApi::signedIn, [&] { heard << "signed in"; });
+    const QByteArray signedIn = json::write(ServerUserDetailsResponseAddPot{"200", "", ann, {{7, 700, 70}}});
+    phone.http.intercept = [&](const HttpRequest& request) {
+        return HttpResponse{200, request.verb == "PUT" ? R"({"status":"200","data":{"otp_ref_Id":"vid2"}})"
+                                                       : signedIn};
+    };
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"by id", [&] { session.signIn.ZorvikGetUserDetails(ann.mobile, "vid1", note()); }},
+        {"by code", [&] { session.signIn.GameVerifyOTPAPICall(ann.mobile, "123456", note()); }},
+        {"by password", [&] { session.signIn.signInWithPassword(ann.mobile, "secret", note()); }},
+    };
+    for (const auto& [name, request] : requests) {
+        request();
+        values.resetForLogout();
+        world.settle();
+        EXPECT_EQ(heard, QStringList()) << name;
+        EXPECT_EQ(values.UserId, "") << name;
+        EXPECT_EQ(values.mobileVerificationId, "") << name;
+        EXPECT_EQ(values.BootAmount[0], 0.01) << name;
+        EXPECT_EQ(phone.credentials.read("UserLogin"), "") << name;
+        EXPECT_FALSE(phone.preferences.HasKey("SavePlayer")) << name;
+    }
+    session.signIn.ZorvikGetUserDetails(ann.mobile, "vid1", note());
+    world.settle();
+    EXPECT_EQ(heard, QStringList({"signed in", "200"}));
+}
+
+TEST_F(SignIn, AnAnswerForTheUserBeforeAnotherSignedInIsDropped) {
+    const UserInfo bob{.mobile = "9000000005", .FirstName = "Bob", .otp_ref_Id = "vid5"};
+    phone.http.intercept = [&](const HttpRequest& request) {
+        const bool forBob = request.address.contains(bob.mobile);
+        return HttpResponse{200, json::write(ServerUserDetailsResponseAddPot{"200", "", forBob ? bob : ann})};
+    };
+    // Ann's answer is slow, so Bob's arrives first.
+    phone.http.delay = [sent = 0]() mutable { return ++sent == 1 ? 1.0 : 0.02; };
+    session.signIn.ZorvikGetUserDetails(ann.mobile, "vid1", note());
+    session.signIn.ZorvikGetUserDetails(bob.mobile, "vid5", note());
+    world.settle();
+    EXPECT_EQ(heard, QStringList({"200"}));
+    EXPECT_EQ(values.UserId, bob.mobile);
+    EXPECT_EQ(values.displayName, "Bob ");
+    EXPECT_EQ(phone.credentials.read("UserPassword"), "vid5");
+}
+
 TEST_F(SignIn, AnotherStatusBringsOnlyLimitsAndVersion) {
     const ServerUserDetailsResponseAddPot reply{"12000", "", ann, {{7, 700, 70}}, Addversion{"url", 22}};
     login(reply, true);

@@ -14,12 +14,13 @@ protected:
         world.advance(1.5);
         ASSERT_FALSE(screen.panelLoad.active);
     }
-    void signUp(const QString& name, const QString& mobile, const QString& confirmation) {
+    void signUp(const QString& name, const QString& mobile, const QString& confirmation,
+                const QString& password = "open sesame") {
         screen.RegisterButton.click();
         form.RInputName.edit(name);
         form.RInputMobile.edit(mobile);
         form.RInputEmail.edit("not an address");
-        form.RInputPassword.edit("open sesame");
+        form.RInputPassword.edit(password);
         form.RInputConfirmPassword.edit(confirmation);
         form.SignUpButton.click();
         world.settle();
@@ -30,6 +31,12 @@ protected:
         screen.SignInButton.click();
         world.settle();
     }
+    void enterCode(const QString& code) {
+        screen.LInputCode.edit(code);
+        screen.ConfirmCodeButton.click();
+        world.settle();
+    }
+    QString codeSent() { return world.backend.inbox().lastCode(number); }
     bool untouched() {
         return scenes.activeId() != SceneId::Lobby && session.values.UserId.isEmpty() &&
                phone.credentials.read("UserLogin").isEmpty();
@@ -44,19 +51,28 @@ protected:
     LaunchRegistration& form = screen.registration;
 };
 
-TEST_F(Launch, OnlyTheRegisteredPasswordOpensTheLobby) {
+TEST_F(Launch, OnlyTheRegisteredPasswordOpensTheLobbyOnceTheCodeSentToTheNumberIsEntered) {
     form.FemaleToggle.click();
     signUp("Asha Rao", number, "open sesame");
-    EXPECT_TRUE(screen.Panel_Login.active);
+    EXPECT_TRUE(screen.Panel_Login.active && screen.Panel_Code.active);
+    EXPECT_THAT(screen.CodePrompt.text().toStdString(), testing::HasSubstr("code"));
     const QJsonObject sent = QJsonDocument::fromJson(phone.http.sent.back().body).object();
     EXPECT_EQ(sent["gender"].toString() + "|" + sent["email"].toString() + "|" + sent["custom"].toString(),
               "Female||test-device");
 
+    enterCode("000000");
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(screen.PasswordRefusal.text(), "The code is wrong or has expired.");
+    screen.ResendCodeButton.click();
+    world.settle();
+    screen.LoginButton.click();
     signIn(number, "open sesamE");
     EXPECT_TRUE(untouched());
-    EXPECT_FALSE(screen.PasswordRefusal.text().isEmpty());
+    EXPECT_EQ(screen.PasswordRefusal.text(), "Wrong mobile number or password.");
 
     signIn(number, "open sesame");
+    EXPECT_TRUE(untouched() && screen.Panel_Code.active);
+    enterCode(codeSent());
     EXPECT_EQ(scenes.activeId(), SceneId::Lobby);
     EXPECT_EQ(session.save.GetCurrentNamey(), "Asha Rao");
     EXPECT_EQ(session.save.GetCurrentChips(), LocalSave::startChips);
@@ -73,11 +89,19 @@ TEST_F(Launch, AnAccountMadeByPhoneNeverOpensWithAPassword) {
     world.settle();
 
     signUp("Thief", number, "open sesame");
+    EXPECT_EQ(form.SignUpRefusal.text(), "This number is already registered.");
     for (const char* password : {number, "", "open sesame"}) {
         signIn(number, password);
         EXPECT_TRUE(untouched()) << password;
         EXPECT_FALSE(screen.PasswordRefusal.text().isEmpty()) << password;
     }
+}
+
+TEST_F(Launch, APasswordEqualToTheNumberIsRefusedWithAMessage) {
+    signUp("Asha", number, number, number);
+    EXPECT_TRUE(phone.http.sent.empty());
+    EXPECT_EQ(form.SignUpRefusal.text(), "Please choose a password that is not your mobile number.");
+    EXPECT_TRUE(screen.Panel_Register.active);
 }
 
 TEST_F(Launch, IncompleteFormsSendNothing) {

@@ -1,4 +1,7 @@
+#include "standins/backend/Releases.h"
 #include "tests/shell/ShellFixture.h"
+
+#include <sodium.h>
 
 #include <QDir>
 
@@ -50,6 +53,7 @@ TEST_F(Update, NeitherRoadHandsOverABadPackageAndBothCanTryAgain) {
     signIn();
     const std::function<void()> faults[] = {[&] { switches.package = Switches::Package::Tampered; },
                                             [&] { switches.package = Switches::Package::Truncated; },
+                                            [&] { switches.package = Switches::Package::Old; },
                                             [&] { setKey(""); },
                                             [&] { setKey(QString(64, 'a')); },
                                             [&] { phone.http.answer("/apk/", ""); },
@@ -75,6 +79,49 @@ TEST_F(Update, NeitherRoadHandsOverABadPackageAndBothCanTryAgain) {
     download();
     EXPECT_EQ(downloader().VersionInfoText.text(), "Download Completed");
     EXPECT_EQ(installed, (QStringList{file("zorvik.apk"), file("data/zorvik.apk")}));
+    for (const QString& handed : installed) {
+        QFile package(handed);
+        ASSERT_TRUE(package.open(QFile::ReadOnly));
+        EXPECT_TRUE(package.readAll().endsWith("It holds no program.\n")) << "the package alone";
+    }
+}
+
+TEST(UpdateSignature, BindsTheNameTheVersionAndTheDigestOfThePackage) {
+    using standin::Releases;
+    QByteArray open(crypto_sign_PUBLICKEYBYTES, 0), secret(crypto_sign_SECRETKEYBYTES, 0),
+        otherOpen = open, otherSecret = secret;
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(open.data()),
+                        reinterpret_cast<unsigned char*>(secret.data()));
+    crypto_sign_keypair(reinterpret_cast<unsigned char*>(otherOpen.data()),
+                        reinterpret_cast<unsigned char*>(otherSecret.data()));
+    const QByteArray program = "the program", running = "22";
+    const QByteArray good = Releases::seal(program, "zorvik", 23, secret);
+    const QByteArray otherProgram = Releases::seal("another program", "zorvik", 23, secret);
+    QByteArray oldFormat(crypto_sign_BYTES, 0);
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(oldFormat.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(program.data()), program.size(),
+                         reinterpret_cast<unsigned char*>(secret.data()));
+    const struct {
+        const char* name;
+        QByteArray download;
+        QString error;
+    } cases[] = {
+        {"newer", good, ""},
+        {"the same version", Releases::seal(program, "zorvik", 22, secret), PackageFile::notNewer},
+        {"older", Releases::seal(program, "zorvik", 3, secret), PackageFile::notNewer},
+        {"another app", Releases::seal(program, "zorvak", 23, secret), PackageFile::badSignature},
+        {"another key", Releases::seal(program, "zorvik", 23, otherSecret), PackageFile::badSignature},
+        {"another package under the statement", program + otherProgram.mid(15), PackageFile::badSignature},
+        {"the version changed after signing", QByteArray(good).replace("23", "99"),
+         PackageFile::badSignature},
+        {"a signature of the bytes alone", program + oldFormat, PackageFile::badSignature},
+        {"truncated", good.chopped(1), PackageFile::badSignature},
+    };
+    for (const auto& expected : cases) {
+        const PackageFile::Release release = PackageFile::open(expected.download, open, running.toInt());
+        EXPECT_EQ(release.error, expected.error) << expected.name;
+        EXPECT_EQ(release.package, expected.error.isEmpty() ? program : QByteArray()) << expected.name;
+    }
 }
 
 TEST_F(Update, AFileChangedAfterItsDownloadIsNotInstalled) {

@@ -55,8 +55,9 @@ struct VerifyOTPDetails {
     ZORVIK_FIELDS((QString, mobile), (QString, otp))
 };
 
+/// `otp`, when not empty, is the code that proves a password's number.
 struct PasswordDetails {
-    ZORVIK_FIELDS((QString, mobile), (QString, password))
+    ZORVIK_FIELDS((QString, mobile), (QString, password), (QString, otp))
 };
 
 struct TokenDetails {

@@ -21,7 +21,19 @@ InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomCl
     CloseBlocked.onClick([this] { Panel_UserIsBlocked.active = false; });
     SignInButton.onClick([this] { OnSignIn(); });
     connect(&LInputPassword, &Input::submitted, &SignInButton, &Button::click);
-    connect(&registration, &LaunchRegistration::registered, this, [this] { showTab(Panel_Login); });
+    ConfirmCodeButton.onClick([this] { OnConfirmCode(); });
+    connect(&LInputCode, &Input::submitted, &ConfirmCodeButton, &Button::click);
+    // Without a code the backend sends a new one.
+    ResendCodeButton.onClick([this] { GetUser(LInputMobile.text, LInputPassword.text); });
+    connect(&registration, &LaunchRegistration::registered, this,
+            [this](const QString& mobile, const QString& password, const QString& message) {
+                showTab(Panel_Login);
+                if (password.isEmpty())
+                    return;
+                LInputMobile.text = mobile;
+                LInputPassword.text = password;
+                askForCode(message);
+            });
     connect(&registration, &LaunchRegistration::clicked, this, &InitLauchScreen::playClick);
     // The sign-in does not need the room service, so a failed connection ends the wait too.
     const auto endWait = [this] { panelLoad.active = false; };
@@ -58,6 +70,8 @@ void InitLauchScreen::WaitForOne() {
 void InitLauchScreen::showTab(Panel& tab) {
     if (&tab == &Panel_Register)
         registration.clear();
+    Panel_Code.active = false;
+    PasswordRefusal.text = QString();
     Panel_Login.active = &tab == &Panel_Login;
     Panel_Register.active = &tab == &Panel_Register;
     playClick();
@@ -69,12 +83,26 @@ void InitLauchScreen::OnSignIn() {
     playClick();
 }
 
-void InitLauchScreen::GetUser(const QString& mobile, const QString& password) {
+void InitLauchScreen::GetUser(const QString& mobile, const QString& password, const QString& code) {
     panelLoad.active = true;
     SignInButton.interactable = false;
     PasswordRefusal.text = QString();
     session_.signIn.signInWithPassword(mobile, password,
-                                       guard(std::bind_front(&InitLauchScreen::OnLoginResponse, this)));
+                                       guard(std::bind_front(&InitLauchScreen::OnLoginResponse, this)), code);
+}
+
+void InitLauchScreen::askForCode(const QString& prompt) {
+    Panel_Code.active = true;
+    CodePrompt.text =
+        prompt.isEmpty() ? "Enter the code that we sent to " + LInputMobile.text() + "." : prompt;
+    LInputCode.text = QString();
+}
+
+void InitLauchScreen::OnConfirmCode() {
+    if (LInputCode.text().trimmed().isEmpty())
+        return void(PasswordRefusal.text = "Please enter the code from the SMS.");
+    GetUser(LInputMobile.text, LInputPassword.text, LInputCode.text().trimmed());
+    playClick();
 }
 
 void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer) {
@@ -82,14 +110,21 @@ void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsRespo
     SignInButton.interactable = true;
     if (!answer)
         return;
-    if (answer->status == "200" && answer->data)
+    if (answer->status == "200" && answer->data) {
         SaveNewName(answer->data->FirstName + " " + answer->data->LastName);
-    else if (answer->status == "404" && answer->message == "User is blocked!")
+    } else if (answer->status == "404" && answer->message == "User is blocked!") {
         Panel_UserIsBlocked.active = true;
-    else if (answer->status == "404")
+    } else if (answer->status == "404") {
         showTab(Panel_Register);
-    else if (answer->status == "420")
-        PasswordRefusal.text = answer->message;
+        registration.SignUpRefusal.text =
+            "There is no account for this number yet. You can register it here.";
+    } else if (answer->status == "201") {
+        askForCode(answer->message);
+    } else if (answer->status != "200") {
+        PasswordRefusal.text = answer->status == "420" && !answer->message.isEmpty()
+                                   ? answer->message
+                                   : "The sign-in did not reach the server. Please try again.";
+    }
 }
 
 void InitLauchScreen::SaveNewName(const QString& name) {

@@ -23,9 +23,15 @@ class InitLauchScreen : public Scene {
     ZORVIK_CONTROL(Button, CloseBlocked)
     ZORVIK_CONTROL(Input, LInputMobile)
     ZORVIK_CONTROL(Input, LInputPassword)
-    /// Why the password was refused.
+    /// Why the password was refused, or the sign-in failed.
     ZORVIK_CONTROL(Label, PasswordRefusal)
     ZORVIK_CONTROL(Button, SignInButton)
+    /// A new password waits for the code that the backend sent to its number.
+    ZORVIK_CONTROL(Panel, Panel_Code, Shown::No)
+    ZORVIK_CONTROL(Label, CodePrompt)
+    ZORVIK_CONTROL(Input, LInputCode)
+    ZORVIK_CONTROL(Button, ConfirmCodeButton)
+    ZORVIK_CONTROL(Button, ResendCodeButton)
     ZORVIK_MEMBER(zorvik::LaunchRegistration, registration)
 public:
     InitLauchScreen(Platform& platform, PlayerSave& session, RoomClient& rooms, SceneManager& scenes);
@@ -41,7 +47,9 @@ private:
     void WaitForOne();
     void showTab(Panel& tab);
     void OnSignIn();
-    void GetUser(const QString& mobile, const QString& password);
+    void GetUser(const QString& mobile, const QString& password, const QString& code = {});
+    void askForCode(const QString& prompt);
+    void OnConfirmCode();
     void OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer);
     void LoadSceneMainMenu();
     void playClick();

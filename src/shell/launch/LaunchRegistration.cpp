@@ -64,6 +64,7 @@ void LaunchRegistration::askForPassword() {
 void LaunchRegistration::clear() {
     for (Input* field : {&RInputName, &RInputMobile, &RInputEmail, &RInputPassword, &RInputConfirmPassword})
         field->text = QString();
+    SignUpRefusal.text = QString();
 }
 
 QString LaunchRegistration::validEmail() const {
@@ -75,8 +76,11 @@ void LaunchRegistration::OnNewSignUp() {
     if (RInputName.text().size() < shortestName || RInputMobile.text().size() < mobileNumberLength ||
         password.isEmpty() || password != RInputConfirmPassword.text())
         return;
+    // The backend takes such a registration for one by phone, which has no password.
+    if (password == RInputMobile.text())
+        return void(SignUpRefusal.text = "Please choose a password that is not your mobile number.");
     session_.signIn.AddNewUserAPICall(RInputName.text, {}, RInputMobile.text, validEmail(), Gender, password,
-                                      platform_.device.deviceId(), beginRequest());
+                                      platform_.device.deviceId(), beginRequest(RInputMobile.text, password));
 }
 
 void LaunchRegistration::OnSignUp() {
@@ -87,14 +91,20 @@ void LaunchRegistration::OnSignUp() {
     emit clicked();
 }
 
-std::function<void(const ServerUserDetailsResponse&)> LaunchRegistration::beginRequest() {
+std::function<void(const ServerUserDetailsResponse&)> LaunchRegistration::beginRequest(QString mobile,
+                                                                                       QString password) {
     panelLoad_.active = true;
     SignUpButton.interactable = false;
-    return guard([this](const ServerUserDetailsResponse& answer) {
+    SignUpRefusal.text = QString();
+    return guard([this, mobile, password](const ServerUserDetailsResponse& answer) {
         panelLoad_.active = false;
         SignUpButton.interactable = true;
         if (answer.status == "200")
-            emit registered();
+            emit registered(mobile, password, answer.message);
+        else
+            SignUpRefusal.text = !answer.message.isEmpty() && answer.status != "500"
+                                     ? answer.message
+                                     : "The registration did not reach the server. Please try again.";
     });
 }
 

@@ -23,6 +23,8 @@ class LaunchRegistration : public Component {
     ZORVIK_CONTROL(Button, MaleToggle, "Male")
     ZORVIK_CONTROL(Button, FemaleToggle, "Female")
     ZORVIK_CONTROL(Button, SignUpButton)
+    /// Why the registration was refused.
+    ZORVIK_CONTROL(Label, SignUpRefusal)
     ZORVIK_VALUE(QString, Gender, "Male")
 public:
     LaunchRegistration(Platform& platform, PlayerSave& session, Panel& panelLoad);
@@ -33,7 +35,8 @@ public:
     void OnUserNameResponse(const UserNameResult& result);
 
 signals:
-    void registered();
+    /// The password counts once the code sent to the number comes with it. `message` says so.
+    void registered(const QString& mobile, const QString& password, const QString& message);
     /// The click sound is due.
     void clicked();
 
@@ -43,7 +46,8 @@ private:
     void askForPassword();
     void OnNewSignUp();
     /// Shows the wait, and gives the callback that ends it.
-    std::function<void(const ServerUserDetailsResponse&)> beginRequest();
+    std::function<void(const ServerUserDetailsResponse&)> beginRequest(QString mobile = {},
+                                                                       QString password = {});
     QString validEmail() const;
 
     Platform& platform_;

@@ -30,8 +30,20 @@ Item {
 
             MobileField { control: root.scene.LInputMobile }
             PasswordField { control: root.scene.LInputPassword; placeholderText: "Password" }
+            ColumnLayout {
+                objectName: "Panel_Code"
+                visible: root.scene.Panel_Code.active
+                spacing: 8
+
+                Paragraph { control: root.scene.CodePrompt; Layout.fillWidth: true }
+                Field { control: root.scene.LInputCode; iconName: "lock"; placeholderText: "Code from the SMS"; inputMethodHints: Qt.ImhDigitsOnly }
+                RowLayout {
+                    WideButton { control: root.scene.ConfirmCodeButton; text: "Confirm"; Layout.fillWidth: true }
+                    WideButton { control: root.scene.ResendCodeButton; text: "Send again"; Layout.fillWidth: true }
+                }
+            }
             Paragraph { control: root.scene.PasswordRefusal; visible: text !== ""; color: Theme.danger }
-            WideButton { control: root.scene.SignInButton; text: "Sign In" }
+            WideButton { control: root.scene.SignInButton; text: "Sign In"; visible: !root.scene.Panel_Code.active }
         }
         ColumnLayout {
             objectName: "Panel_Register"
@@ -47,6 +59,7 @@ Item {
                 Choice { control: root.form.MaleToggle; selected: root.form.Gender === text }
                 Choice { control: root.form.FemaleToggle; selected: root.form.Gender === text }
             }
+            Paragraph { control: root.form.SignUpRefusal; visible: text !== ""; color: Theme.danger }
             WideButton { control: root.form.SignUpButton; text: "Sign Up" }
         }
     }

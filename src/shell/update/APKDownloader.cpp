@@ -117,8 +117,8 @@ void APKDownloader::InstallAPKPrompt() {
         platform_.device.showToast("Wait to finish download!!!");
     else if (VersionInfoText.text().contains("Error"))
         platform_.device.openAddress(url);
-    else if (!package_.verify())
-        fail(PackageFile::badSignature);
+    else if (const QString refusal = package_.verify(); !refusal.isEmpty())
+        fail(refusal);
     else
         installApp();
 }

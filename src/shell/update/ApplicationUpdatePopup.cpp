@@ -68,7 +68,7 @@ QString ApplicationUpdatePopup::keep(const HttpResponse& download) {
     if (const QString error = package_.save(download.body); !error.isEmpty())
         return error;
     platform_.log.info("APK downloaded to: " + package_.path());
-    return package_.verify() ? "" : PackageFile::badSignature;
+    return package_.verify();
 }
 
 void ApplicationUpdatePopup::InstallAPK() {

@@ -3,6 +3,12 @@
 #include "platform/device/Device.h"
 #include "platform/device/Platform.h"
 #include "platform/storage/Settings.h"
+#include "session/StaticValues.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
 
 #include <QDir>
 #include <QSaveFile>
@@ -13,17 +19,43 @@ namespace {
 
 constexpr qint64 largestPackage = 512 << 20;
 
-/// A package ends in an Ed25519 signature of the bytes before it. Without a key none passes.
-bool isSigned(const QByteArray& package, const QByteArray& key) {
-    const qsizetype contentSize = package.size() - qsizetype(crypto_sign_BYTES);
-    if (key.size() != qsizetype(crypto_sign_PUBLICKEYBYTES) || contentSize <= 0 || sodium_init() < 0)
-        return false;
-    const auto* content = reinterpret_cast<const unsigned char*>(package.constData());
-    return crypto_sign_verify_detached(content + contentSize, content, contentSize,
-                                       reinterpret_cast<const unsigned char*>(key.constData())) == 0;
+constexpr char packageName[] = "zorvik";
+constexpr qsizetype longestStatement = 4096;
+
+const unsigned char* bytes(const QByteArray& data) {
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+
+QByteArray digestOf(const QByteArray& data) {
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
 }
 
 } // namespace
+
+PackageFile::Release PackageFile::open(const QByteArray& download, const QByteArray& key,
+                                       int runningVersion) {
+    // The download ends in: the statement, its Ed25519 signature, the statement's length in four bytes.
+    constexpr qsizetype tail = crypto_sign_BYTES + 4;
+    if (key.size() != qsizetype(crypto_sign_PUBLICKEYBYTES) || download.size() < tail || sodium_init() < 0)
+        return {.error = badSignature};
+    const qsizetype length = qFromBigEndian<quint32>(download.constData() + download.size() - 4);
+    if (length <= 0 || length > longestStatement || download.size() < tail + length)
+        return {.error = badSignature};
+    const qsizetype packageSize = download.size() - tail - length;
+    const QByteArray statement = download.mid(packageSize, length);
+    const QByteArray signature = download.mid(packageSize + length, crypto_sign_BYTES);
+    if (crypto_sign_verify_detached(bytes(signature), bytes(statement), statement.size(), bytes(key)) != 0)
+        return {.error = badSignature};
+
+    const QJsonObject covered = QJsonDocument::fromJson(statement).object();
+    QByteArray package = download.left(packageSize);
+    if (covered["name"].toString() != packageName ||
+        QByteArray::fromHex(covered["sha256"].toString().toLatin1()) != digestOf(package))
+        return {.error = badSignature};
+    if (covered["version"].toInt() <= runningVersion)
+        return {.error = notNewer};
+    return {.package = std::move(package)};
+}
 
 PackageFile::PackageFile(Platform& platform, QString relativePath)
     : platform_(platform), relativePath_(std::move(relativePath)) {}
@@ -44,21 +76,30 @@ Answer<HttpResponse> PackageFile::download(const QString& url, std::function<voi
     return answer;
 }
 
-QString PackageFile::save(const QByteArray& package) const {
+QString PackageFile::save(const QByteArray& download) {
+    const QByteArray key = QByteArray::fromHex(platform_.settings.text("update/public_key").toLatin1());
+    const Release release = open(download, key, StaticValues::CurrentVersion);
+    refusal_ = release.error;
+    digest_ = digestOf(release.package);
+    if (!refusal_.isEmpty()) {
+        QFile::remove(path());
+        return {};
+    }
     QDir().mkpath(QFileInfo(path()).path());
     QSaveFile file(path());
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(package) == package.size() &&
-                       file.flush() && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(release.package) == release.package.size() && file.flush() && file.commit();
     return saved ? QString() : file.errorString();
 }
 
-bool PackageFile::verify() const {
-    const QByteArray key = QByteArray::fromHex(platform_.settings.text("update/public_key").toLatin1());
+QString PackageFile::verify() const {
+    if (!refusal_.isEmpty())
+        return refusal_;
     QFile file(path());
-    if (file.open(QIODevice::ReadOnly) && isSigned(file.readAll(), key))
-        return true;
+    if (!digest_.isEmpty() && file.open(QIODevice::ReadOnly) && digestOf(file.readAll()) == digest_)
+        return {};
     file.remove();
-    return false;
+    return badSignature;
 }
 
 } // namespace zorvik

@@ -7,10 +7,19 @@ namespace zorvik {
 
 struct Platform;
 
-/// One place for the downloaded package in the persistent data folder.
+/// One place for the downloaded package in the persistent data folder. A download holds the package and a
+/// signed statement of its name, version and digest; only the package is written.
 class PackageFile {
 public:
     static constexpr char badSignature[] = "The package's signature is not valid";
+    static constexpr char notNewer[] = "The package is not newer than this version";
+
+    struct Release {
+        QByteArray package;
+        QString
+            error; ///< Empty for a package signed with `key`, of this app and newer than `runningVersion`.
+    };
+    static Release open(const QByteArray& download, const QByteArray& key, int runningVersion);
 
     PackageFile(Platform& platform, QString relativePath);
 
@@ -18,15 +27,19 @@ public:
     /// Fetches the whole package into memory; `progress` runs from 0 to 1. Silences any earlier download.
     Answer<HttpResponse> download(const QString& url, std::function<void(double)> progress = {});
     void abandonDownload() { progress_.reset(); }
-    /// Returns what went wrong, or nothing.
-    QString save(const QByteArray& package) const;
-    /// Checks the signature of the file as it lies on the disk, and deletes one that fails.
-    [[nodiscard]] bool verify() const;
+    /// Writes the package of a download that `open` accepts; returns what went wrong in writing, or nothing.
+    /// A refused download writes nothing, and `verify` tells why.
+    QString save(const QByteArray& download);
+    /// Checks the file as it lies on the disk against the digest that the last download's signature covered,
+    /// and deletes one that fails. Returns why it failed, or nothing.
+    [[nodiscard]] QString verify() const;
 
 private:
     Platform& platform_;
     QString relativePath_;
     std::shared_ptr<std::function<void(double)>> progress_;
+    QByteArray digest_;
+    QString refusal_;
 };
 
 } // namespace zorvik

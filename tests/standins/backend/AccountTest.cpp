@@ -1,6 +1,9 @@
 #include "standins/backend/Users.h"
 #include "tests/standins/backend/BackendFixture.h"
 
+#include <QCryptographicHash>
+#include <QtEndian>
+
 #include <sodium.h>
 
 namespace zorvik::test {
@@ -71,15 +74,35 @@ TEST_F(BackendAccount, PayoutDetailsChangeOnlyThroughAReview) {
 TEST_F(BackendAccount, OnlyAGoodUpdatePackageVerifies) {
     using Package = standin::Switches::Package;
     const QByteArray key = QByteArray::fromHex(backend.updatePublicKey().toLatin1());
-    for (const Package kind : {Package::Good, Package::Truncated, Package::Tampered}) {
+    backend.switches().update = standin::Switches::Update::Optional;
+    // What the signature covers: the name, a version and the digest of the bytes before the statement.
+    const auto verdict = [&](const QByteArray& file) -> QString {
+        const qsizetype length =
+            file.size() < 68 ? 0 : qFromBigEndian<quint32>(file.constData() + file.size() - 4);
+        const qsizetype packageSize = file.size() - 68 - length;
+        if (length <= 0 || packageSize < 0)
+            return "unreadable";
+        const QByteArray statement = file.mid(packageSize, length);
+        const auto* signature = reinterpret_cast<const uchar*>(file.constData() + packageSize + length);
+        if (crypto_sign_verify_detached(signature, reinterpret_cast<const uchar*>(statement.data()), length,
+                                        reinterpret_cast<const uchar*>(key.data())) != 0)
+            return "unsigned";
+        const QJsonObject covered = QJsonDocument::fromJson(statement).object();
+        const QByteArray digest =
+            QCryptographicHash::hash(file.left(packageSize), QCryptographicHash::Sha256);
+        if (covered["sha256"].toString() != digest.toHex())
+            return "another package";
+        return covered["name"].toString() + " " + QString::number(covered["version"].toInt());
+    };
+    const std::pair<Package, QString> cases[] = {{Package::Good, "zorvik 22"},
+                                                 {Package::Truncated, "unreadable"},
+                                                 {Package::Tampered, "another package"},
+                                                 {Package::Old, "zorvik 1"}};
+    for (const auto& [kind, expected] : cases) {
         backend.switches().package = kind;
         const QByteArray file =
             raw("GET", get("/api/AppVersion?version=3.5")["download_url"].toString()).body;
-        const auto* bytes = reinterpret_cast<const uchar*>(file.data());
-        const qsizetype length = file.size() - crypto_sign_BYTES;
-        const int verdict = crypto_sign_verify_detached(bytes + length, bytes, length,
-                                                        reinterpret_cast<const uchar*>(key.data()));
-        EXPECT_EQ(verdict == 0, kind == Package::Good);
+        EXPECT_EQ(verdict(file), expected);
     }
 }
 

@@ -33,7 +33,8 @@ protected:
 
     HttpResponse raw(const QByteArray& verb, const QString& path, const QByteArray& body = {}) {
         const QString address = path.startsWith("http") ? path : "http://127.0.0.1:1/" + path;
-        return backend.handle({.verb = verb, .address = address, .body = body});
+        return backend.handle(
+            {.verb = verb, .address = address, .body = body, .headers = {{standin::callerHeader, caller}}});
     }
     const QJsonObject send(const QByteArray& verb, const QString& path, const QJsonObject& body) {
         return QJsonDocument::fromJson(raw(verb, path, QJsonDocument(body).toJson()).body).object();
@@ -57,6 +58,8 @@ protected:
         return signIn(mobile, backend.createPlayer(mobile))["data"];
     }
 
+    /// The address that the requests come from.
+    QByteArray caller = "127.0.0.1";
     const QString asha = "9000000001";
     const QString bala = "9000000002";
     const QString jpeg = QByteArray("\xFF\xD8\xFF picture").toBase64();

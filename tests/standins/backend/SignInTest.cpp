@@ -1,21 +1,26 @@
+#include "standins/backend/Guesses.h"
 #include "standins/backend/Proofs.h"
 #include "tests/standins/backend/BackendFixture.h"
 
 namespace zorvik::test {
 namespace {
 
+using standin::Guesses;
 using standin::Proofs;
 
 struct BackendSignIn : BackendFixture {
     const QJsonObject tryCode(const QString& mobile, const QString& code) {
         return send("PUT", "api/registration", {{"mobile", mobile}, {"otp", code}});
     }
-    const QJsonObject tryPassword(const QString& mobile, const QString& password) {
-        return post("/api/login", {{"mobile", mobile}, {"password", password}});
+    const QJsonObject tryPassword(const QString& mobile, const QString& password, const QString& otp = {}) {
+        QJsonObject body{{"mobile", mobile}, {"password", password}};
+        if (!otp.isEmpty())
+            body["otp"] = otp;
+        return post("/api/login", body);
     }
-    QString freshCode() {
-        EXPECT_EQ(status(signIn(asha, "")), "201");
-        return backend.inbox().lastCode(asha);
+    QString freshCode(const QString& mobile = "9000000001") {
+        EXPECT_EQ(status(signIn(mobile, "")), "201");
+        return backend.inbox().lastCode(mobile);
     }
 };
 
@@ -60,17 +65,73 @@ TEST_F(BackendSignIn, ACodeIsGoodOnceForAWhileAndForAFewTries) {
     }
 }
 
-TEST_F(BackendSignIn, APasswordIsHashedAndTriesAreLimited) {
-    post("/api/registration", userBody(bala, {{"password", "open sesame"}}));
-    EXPECT_TRUE(world.database.value("SELECT hash FROM passwords").toString().startsWith("$argon2"));
+TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheNumber) {
+    EXPECT_EQ(status(post("/api/registration", userBody(bala, {{"password", "open sesame"}}))), "200");
+    EXPECT_TRUE(world.database.value("SELECT hash FROM user_passwords").toString().startsWith("$argon2"));
+    const QString sent = backend.inbox().lastCode(bala);
     // Registering the number again must not replace the password.
     EXPECT_EQ(status(post("/api/registration", userBody(bala, {{"password", "guess"}}))), "404");
 
-    for (int i = 0; i < Proofs::maxTries; ++i)
-        EXPECT_EQ(status(tryPassword(bala, "guess")), "420");
-    EXPECT_EQ(status(tryPassword(bala, "open sesame")), "420");
-    world.advance(Proofs::lockSeconds);
+    const QJsonObject unproved = tryPassword(bala, "open sesame");
+    EXPECT_EQ(status(unproved), "201");
+    EXPECT_FALSE(unproved.contains("data"));
+    const QString code = backend.inbox().lastCode(bala);
+    EXPECT_NE(code, sent);
+    for (const auto& [password, otp] :
+         {std::pair{"open sesame", "000000"}, {"guess", code.toLatin1().data()}}) {
+        const QJsonObject refused = tryPassword(bala, password, otp);
+        EXPECT_EQ(status(refused), "420") << password;
+        EXPECT_FALSE(refused.contains("data")) << password;
+    }
+    const QString id = tryPassword(bala, "open sesame", code)["data"]["otp_ref_Id"].toString();
+    EXPECT_TRUE(backend.verifies(bala, id));
+    // From now on the password alone is enough.
     EXPECT_TRUE(backend.verifies(bala, tryPassword(bala, "open sesame")["data"]["otp_ref_Id"].toString()));
+}
+
+TEST_F(BackendSignIn, TheOwnersSignInByPhoneRemovesAPasswordThatWasNeverProved) {
+    post("/api/registration", userBody(bala, {{"password", "stranger"}}));
+    EXPECT_EQ(status(tryPassword(bala, "stranger")), "201");
+    EXPECT_EQ(status(tryCode(bala, backend.inbox().lastCode(bala))), "200");
+
+    EXPECT_EQ(status(signIn(bala, "")), "201");
+    EXPECT_EQ(tryPassword(bala, "stranger", backend.inbox().lastCode(bala))["message"],
+              "Wrong mobile number or password.");
+    EXPECT_FALSE(world.database.value("SELECT 1 FROM user_passwords").isValid());
+}
+
+TEST_F(BackendSignIn, WrongPasswordsSlowTheGuesserAndNotTheOwner) {
+    post("/api/registration", userBody(bala, {{"password", "open sesame"}}));
+    tryPassword(bala, "open sesame", backend.inbox().lastCode(bala));
+    const auto guess = [&](const QString& mobile) {
+        caller = "10.0.0.66";
+        const QString message = tryPassword(mobile, "guess")["message"].toString();
+        caller = "127.0.0.1";
+        return message.startsWith("Wrong") ? "wrong" : message.startsWith("Too many") ? "wait" : message;
+    };
+    for (int i = 0; i < Guesses::freePerNumber; ++i)
+        EXPECT_EQ(guess(bala), "wrong");
+    EXPECT_EQ(guess(bala), "wait");
+    EXPECT_EQ(status(tryPassword(bala, "open sesame")), "200");
+    EXPECT_EQ(status(tryCode(bala, freshCode(bala))), "200");
+
+    // Each wait is twice the one before, and the misses are remembered for a day.
+    for (const qint64 wait : {1, 2, 4, 8}) {
+        world.advance(wait - 1);
+        EXPECT_EQ(guess(bala), "wait") << wait;
+        world.advance(1);
+        EXPECT_EQ(guess(bala), "wrong") << wait;
+    }
+    world.advance(Guesses::memorySeconds - 60);
+    EXPECT_EQ(guess(bala), "wrong");
+    world.advance(31);
+    EXPECT_EQ(guess(bala), "wait");
+
+    // Trying other numbers is slowed down too.
+    QString spread;
+    for (int i = 0; i < Guesses::freePerCaller; ++i)
+        spread += guess(QString("90000001%1").arg(i, 2, 10, QChar('0'))) == "wrong" ? "." : "x";
+    EXPECT_THAT(spread.toStdString(), testing::EndsWith("x"));
 }
 
 TEST_F(BackendSignIn, AnAccountMadeByPhoneHasNoPassword) {

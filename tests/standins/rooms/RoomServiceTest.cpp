@@ -79,6 +79,32 @@ TEST_F(Rooms, AnInactivePlayerKeepsItsPlaceForTheTimeToLive) {
     EXPECT_EQ(seated("cyd").heard(), "");
 }
 
+TEST_F(Rooms, OneClientHoldsFewRoomsAndNoneLivesLongEmpty) {
+    world.rooms.setLimits({.roomsPerClient = 2, .rooms = 3, .keepMinutes = 1});
+    options.emptyRoomTtlMs = std::numeric_limits<int>::max();
+    Guest& ann = connected("ann");
+    const auto make = [&](Guest& guest) {
+        guest.createRoom("", options);
+        world.settle();
+        const QString heard = guest.heard();
+        guest.leaveRoom(false);
+        world.settle();
+        guest.heard();
+        return heard.isEmpty() ? "made" : heard;
+    };
+    EXPECT_EQ(make(ann), "made");
+    EXPECT_EQ(make(ann), "made");
+    EXPECT_EQ(make(ann), "You have made as many rooms as anyone may");
+    Guest& bob = connected("bob");
+    EXPECT_EQ(make(bob), "made");
+    EXPECT_EQ(make(connected("cyd")), "There is no room for another room");
+
+    // An empty room asked for weeks and got a minute.
+    world.advance(61);
+    EXPECT_TRUE(world.rooms.rooms().empty());
+    EXPECT_EQ(make(ann), "made");
+}
+
 TEST_F(Rooms, BothEndsNoticeSilenceButNotIdleness) {
     Guest& ann = seated("ann");
     Guest& bob = seated("bob");

@@ -1,10 +1,13 @@
 #include "platform/net/CurlHttp.h"
+#include "platform/rooms/RoomWire.h"
 #include "standins/services/IdleWatch.h"
 #include "tests/standins/backend/BackendFixture.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/ServicesProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -12,6 +15,65 @@ namespace zorvik::test {
 namespace {
 
 const QString mobile = "9000000001";
+
+HttpResponse fetch(const ServicesProcess& services, const QByteArray& verb, const QString& path,
+                   const QByteArray& body = {}) {
+    CurlHttp http;
+    std::optional<HttpResponse> response;
+    http.send({.verb = verb, .address = services.httpAddress + path, .body = body},
+              [&](const HttpResponse& answer) { response = answer; });
+    waitUntil([&] { return response.has_value(); }, 60);
+    return response.value();
+}
+
+QJsonObject call(const ServicesProcess& services, const QByteArray& verb, const QString& path,
+                 const QJsonObject& body = {}) {
+    return QJsonDocument::fromJson(fetch(services, verb, path, QJsonDocument(body).toJson()).body).object();
+}
+
+QJsonObject registration(const QString& mobile, const QString& password, const QString& device = "device") {
+    return {{"mobile", mobile},
+            {"password", password},
+            {"custom", device},
+            {"username", ""},
+            {"image_str", ""},
+            {"FirstName", "Anyone"},
+            {"LastName", ""},
+            {"gender", ""},
+            {"mobile2", ""},
+            {"email", ""},
+            {"dob", ""},
+            {"street1", ""},
+            {"street2", ""},
+            {"city", ""},
+            {"state", ""},
+            {"zip", ""},
+            {"referral_codeby", ""},
+            {"HaveReferralCode", false}};
+}
+
+// A phone that reads the SMS sent to one number.
+struct SmsReader {
+    SmsReader(const ServicesProcess& services, const QString& number) {
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& sms) {
+            code = QJsonDocument::fromJson(sms)["text"].toString().section(' ', 0, 0);
+            ++received;
+        });
+        QObject::connect(&socket, &QWebSocket::connected, [this, number] {
+            socket.sendTextMessage(QJsonDocument(QJsonObject{{"listen", number}}).toJson());
+        });
+        socket.open(QUrl(services.socketAddress + "device"));
+        waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 30);
+    }
+    /// The code of the SMS that makes `count`.
+    QString codeOf(int count) {
+        EXPECT_TRUE(waitUntil([&] { return received >= count; }, 30));
+        return code;
+    }
+    QWebSocket socket;
+    QString code;
+    int received = 0;
+};
 
 // Opens the data of a program that is not running.
 struct StoredData : Simulation, standin::StandIns {
@@ -154,16 +216,8 @@ TEST(ServicesProgram, AppliesABetAtOnceAndHoldsItsAnswer) {
 
 TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
     ServicesProcess services({"--maintenance", "--require-version", "22"});
-    CurlHttp http;
-    const auto fetch = [&](const QByteArray& verb, const QString& path, const QByteArray& body) {
-        std::optional<HttpResponse> response;
-        http.send({.verb = verb, .address = services.httpAddress + path, .body = body},
-                  [&](const HttpResponse& answer) { response = answer; });
-        waitUntil([&] { return response.has_value(); }, 60);
-        return response.value();
-    };
-    EXPECT_EQ(fetch("POST", "/api/geterror", QByteArray(9 << 20, ' ')).status, 413);
-    EXPECT_FALSE(fetch("POST", "/api/geterror", QByteArray(40 << 20, ' ')).ok());
+    EXPECT_EQ(fetch(services, "POST", "/api/geterror", QByteArray(9 << 20, ' ')).status, 413);
+    EXPECT_FALSE(fetch(services, "POST", "/api/geterror", QByteArray(40 << 20, ' ')).ok());
 
     // A room message larger than any frame is refused as it arrives.
     QWebSocket room;
@@ -173,10 +227,91 @@ TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
     EXPECT_TRUE(waitUntil([&] { return room.state() == QAbstractSocket::UnconnectedState; }, 30));
     EXPECT_EQ(room.closeCode(), QWebSocketProtocol::CloseCodeTooMuchData);
 
-    const auto reply = QJsonDocument::fromJson(fetch("GET", "/api/GetRoominfo?roomtype=Free", {}).body);
+    const auto reply = QJsonDocument::fromJson(fetch(services, "GET", "/api/GetRoominfo?roomtype=Free").body);
     EXPECT_EQ(reply["ismaintenance"], 1);
     EXPECT_EQ(reply["version"]["version"], 22);
     EXPECT_EQ(reply["version"]["url"], services.httpAddress + "apk/zorvik.apk");
+}
+
+TEST(ServicesProgram, APasswordThatItsSetterNeverProvedOpensNothing) {
+    ServicesProcess services;
+    const QString owner = "9000000007";
+    SmsReader ownersPhone(services, owner);
+    const auto withPassword = [&](const QString& password, const QString& code) {
+        const QJsonObject reply =
+            call(services, "POST", "/api/login", {{"mobile", owner}, {"password", password}, {"otp", code}});
+        return reply["status"].toString() + (reply.contains("data") ? " signed in" : "");
+    };
+    EXPECT_EQ(call(services, "POST", "/api/registration", registration(owner, owner))["message"],
+              "Please choose a password that is not your mobile number.");
+    ASSERT_EQ(call(services, "POST", "/api/registration", registration(owner, "stranger"))["status"], "200");
+    EXPECT_EQ(withPassword("stranger", ""), "201");
+    EXPECT_EQ(withPassword("stranger", "123456"), "420");
+
+    // The owner signs in by phone.
+    EXPECT_EQ(call(services, "GET", "/api/registration?mobile=" + owner)["status"], "201");
+    const QJsonObject signedIn =
+        call(services, "PUT", "/api/registration", {{"mobile", owner}, {"otp", ownersPhone.codeOf(3)}});
+    EXPECT_EQ(signedIn["data"]["mobile"], owner);
+    EXPECT_EQ(withPassword("stranger", ""), "420");
+    call(services, "GET", "/api/registration?mobile=" + owner);
+    EXPECT_EQ(withPassword("stranger", ownersPhone.codeOf(4)), "420");
+}
+
+TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfAccountCreations) {
+    ServicesProcess services;
+    QWebSocket table;
+    int pongs = 0;
+    QObject::connect(&table, &QWebSocket::binaryMessageReceived, [&](const QByteArray& frame) {
+        for (const roomwire::Notice& notice : roomwire::decodeNotices(frame))
+            pongs += std::holds_alternative<roomwire::Pong>(notice);
+    });
+    table.open(QUrl(services.socketAddress + "rooms"));
+    ASSERT_TRUE(waitUntil([&] { return table.state() == QAbstractSocket::ConnectedState; }, 30));
+    table.sendBinaryMessage(roomwire::encodeRequest(roomwire::Hello{.version = "v1", .userId = "host"}) +
+                            roomwire::encodeRequest(roomwire::CreateRoom{.options = {.maxPlayers = 4}}));
+
+    CurlHttp burst;
+    int created = 0, refused = 0;
+    const std::function<void(int)> create = [&](int i) {
+        const QJsonObject body = registration(QString("91000%1").arg(i, 5, 10, QChar('0')), "password");
+        burst.send({.verb = "POST",
+                    .address = services.httpAddress + "api/registration",
+                    .body = QJsonDocument(body).toJson()},
+                   [&, i](const HttpResponse& response) {
+                       if (QJsonDocument::fromJson(response.body)["status"] == "200")
+                           return void(++created);
+                       // Refused while the hashes of others wait: the client tries again a little later.
+                       ++refused;
+                       QTimer::singleShot(200, [&, i] { create(i); });
+                   });
+    };
+    for (int i = 0; i < 200; ++i)
+        create(i);
+
+    CurlHttp probe;
+    std::vector<qint64> answerMs;
+    std::optional<QElapsedTimer> asked;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        table.sendBinaryMessage(roomwire::encodeRequest(roomwire::Ping{}));
+        if (asked)
+            return;
+        asked.emplace().start();
+        probe.send({.address = services.httpAddress + "api/GetRoominfo?roomtype=Free"},
+                   [&](const HttpResponse& response) {
+                       answerMs.push_back(response.ok() ? asked->elapsed() : 1'000'000);
+                       asked.reset();
+                   });
+    });
+    ticks.start(50);
+    EXPECT_TRUE(waitUntil([&] { return created == 200; }, 240));
+    ticks.stop();
+
+    ASSERT_GT(answerMs.size(), 20U);
+    EXPECT_LT(std::ranges::max(answerMs), 100) << answerMs.size() << " answers, " << refused << " refusals";
+    EXPECT_EQ(table.state(), QAbstractSocket::ConnectedState);
+    EXPECT_GT(pongs, int(answerMs.size()) / 2);
 }
 
 TEST(ServicesProgram, ABadStartGivesOneLineAndAFailure) {
