@@ -2,6 +2,8 @@
 
 #include "platform/storage/Settings.h"
 
+#include <QRegularExpression>
+
 namespace zorvik {
 
 AppSettings AppSettings::load(const Settings& settings) {
@@ -14,7 +16,15 @@ AppSettings AppSettings::load(const Settings& settings) {
     loaded.UseOriginVideoFile = settings.flag("social/play_original_video");
     loaded.MaxUploadVideoSizeMB = settings.integer("social/largest_video_mb");
     loaded.EnableVideoAudioCalls = settings.flag("social/calls");
+    loaded.CloudFilesAddress = settings.text("cloud/files_address");
     return loaded;
+}
+
+bool AppSettings::IsCloudFile(const QString& address) const {
+    // The address and a token, with nothing that could lead elsewhere.
+    const QRegularExpression file(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(CloudFilesAddress) + "[A-Za-z0-9_-]{1,128}"));
+    return !CloudFilesAddress.isEmpty() && file.match(address).hasMatch();
 }
 
 } // namespace zorvik
