@@ -105,7 +105,7 @@ ZCard {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height / 2 + 30
                 visible: media.picture.broken && media.picture.empty
-                text: "Picture not shown: it is not stored with us"
+                text: "Not shown: the picture is kept elsewhere"
                 size: Theme.caption
                 muted: true
             }
