@@ -2,6 +2,8 @@
 
 #include "platform/storage/Settings.h"
 
+#include <QRegularExpression>
+
 namespace zorvik {
 
 AppSettings AppSettings::load(const Settings& settings) {
@@ -18,7 +20,15 @@ AppSettings AppSettings::load(const Settings& settings) {
     loaded.CallTurnServer = settings.text("calls/turn_server");
     loaded.CallTurnUser = settings.text("calls/turn_user");
     loaded.CallTurnPassword = settings.text("calls/turn_password");
+    loaded.CloudFilesAddress = settings.text("cloud/files_address");
     return loaded;
+}
+
+bool AppSettings::IsCloudFile(const QString& address) const {
+    // The address and a token, with nothing that could lead elsewhere.
+    const QRegularExpression file(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(CloudFilesAddress) + "[A-Za-z0-9_-]{1,128}"));
+    return !CloudFilesAddress.isEmpty() && file.match(address).hasMatch();
 }
 
 } // namespace zorvik

@@ -33,6 +33,11 @@ struct AppSettings {
     QString CallTurnServer;
     QString CallTurnUser;
     QString CallTurnPassword;
+    QString CloudFilesAddress = "http://127.0.0.1:27600/files/";
+
+    /// Whether `address` is a file of the cloud's storage. Nothing else is fetched, so that whoever sends a
+    /// picture or a video cannot learn from their own server who looked at it and when.
+    bool IsCloudFile(const QString& address) const;
 
     static constexpr char LoginSaveKey[] = "UserLogin";
     static constexpr char PasswordSaveKey[] = "UserPassword";

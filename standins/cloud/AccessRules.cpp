@@ -11,6 +11,7 @@ namespace {
 
 constexpr int privateChat = 0;
 constexpr int groupChat = 2;
+constexpr int maxUserSearch = 50;
 
 // User ids hold no '-', and a group's id is a GUID with four. Two users have one chat, the smaller id first.
 QStringList pairOf(const QString& chat) {
@@ -39,21 +40,83 @@ QStringList chatMembers(JsonTree& tree, const QString& chat) {
 }
 
 bool AccessRules::mayRead(const CloudRef& ref) const {
-    static const QStringList open{"Users",     "UserFriends", "AllPosts",
-                                  "UserPosts", "PostLikes",   "PostComments"};
+    // Open to all, one user's or one post's node at a time.
+    static const QStringList open{"Users", "UserFriends", "UserPosts", "PostLikes", "PostComments"};
     static const QStringList personal{"UserRequestedFriends", "UserPendingFriends", "FriendsPosts",
                                       "UserMessagesList",     "UnreadMessages",     "UserCallList",
                                       "DeviceTokens"};
     if (me_.isEmpty())
         return false;
     const QString root = ref.keys().value(0), owner = ref.keys().value(1);
-    if (open.contains(root) || (personal.contains(root) && owner == me_))
+    if (fits(ref, "Users"))
+        return isUserSearch(ref);
+    if (fits(ref, "Users/*/Phone/**") || fits(ref, "Users/*/Email/**"))
+        return seesContacts(owner);
+    if (root == "AllPosts" || (open.contains(root) && !owner.isEmpty()) ||
+        (personal.contains(root) && owner == me_))
         return true;
     if (fits(ref, "UserMessages/*/**"))
         return isMember(owner);
     if (fits(ref, "UserMessagesGroups/*/**"))
         return isMember(owner) || (pairOf(owner).isEmpty() && !tree_.exists({root, owner}));
     return fits(ref, "UserCallList/*/*/**") && tree_.get({root, owner, ref.keys()[2], "UserID"}) == me_;
+}
+
+// People are found by the start of a name, a page at a time, or by a whole number; never all of them.
+bool AccessRules::isUserSearch(const CloudRef& ref) const {
+    static const QStringList names{"FullName", "FirstName", "LastName"};
+    const CloudRef::Filter& filter = ref.filter();
+    const QString start = filter.start.toString(), end = filter.end.toString();
+    if (filter.order != CloudRef::Order::Child || !filter.start.isString() || !filter.end.isString())
+        return false;
+    if (filter.child == "Phone")
+        return start == end && !start.isEmpty() &&
+               std::ranges::all_of(start, [](QChar c) { return c.isDigit(); });
+    const bool onePage = (filter.first > 0 && filter.first <= maxUserSearch) ||
+                         (filter.last > 0 && filter.last <= maxUserSearch);
+    return names.contains(filter.child) && !start.isEmpty() && end.startsWith(start) && onePage;
+}
+
+bool AccessRules::seesContacts(const QString& user) const {
+    return user == me_ || areFriends(me_, user);
+}
+
+QJsonValue AccessRules::shown(const CloudRef& ref, const QJsonValue& value) const {
+    if (fits(ref, "Users/*"))
+        return withoutContacts(ref.key(), value);
+    if (!fits(ref, "Users") || !value.isObject())
+        return value;
+    QJsonObject records = value.toObject();
+    for (auto record = records.begin(); record != records.end(); ++record)
+        *record = withoutContacts(record.key(), *record);
+    return records;
+}
+
+QJsonValue AccessRules::withoutContacts(const QString& user, const QJsonValue& record) const {
+    if (!record.isObject() || seesContacts(user))
+        return record;
+    QJsonObject rest = record.toObject();
+    rest.remove("Phone");
+    rest.remove("Email");
+    return rest.isEmpty() ? QJsonValue() : rest;
+}
+
+bool AccessRules::mayNotify(const QString& other) const {
+    if (me_.isEmpty() || !CloudRef::isKey(other))
+        return false;
+    if (areFriends(me_, other) || tree_.exists({"UserRequestedFriends", me_, "List", other}) ||
+        tree_.exists({"UserRequestedFriends", other, "List", me_}))
+        return true;
+    for (const QJsonValue chat : tree_.get({"UserMessagesList", other}).toObject()) {
+        if (isMember(chat.toString()))
+            return true;
+    }
+    return hasCalled(me_, other) || hasCalled(other, me_);
+}
+
+bool AccessRules::hasCalled(const QString& caller, const QString& callee) const {
+    const QJsonObject offers = tree_.get({"UserCallList", callee}).toObject();
+    return std::ranges::any_of(offers, [&](const QJsonValue& offer) { return offer["UserID"] == caller; });
 }
 
 bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
@@ -86,7 +149,19 @@ bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
 }
 
 bool AccessRules::ownRecord(const TreeWrite& write) const {
-    return write.at(1) == me_;
+    const qsizetype depth = write.ref.keys().size();
+    const QString field = write.ref.keys().value(2);
+    if (write.at(1) != me_)
+        return false;
+    // The search by number finds a player by their own number alone.
+    const auto ownPhone = [this](const QJsonValue& phone) {
+        return phone.isUndefined() || phone.isNull() || phone == "" || phone == me_;
+    };
+    if (depth == 2)
+        return ownPhone(write.after["Phone"]);
+    if (field == "Phone" || field == "LastActivity")
+        return depth == 3 && (field != "Phone" || ownPhone(write.after));
+    return true;
 }
 
 bool AccessRules::requestReceived(const TreeWrite& write) const {
@@ -141,13 +216,21 @@ bool isReadableMessage(const QJsonValue& message) {
 } // namespace
 
 bool AccessRules::comment(const TreeWrite& write) const {
-    return write.creates() && write.after["UserID"] == me_ && isReadableMessage(write.after) &&
-           tree_.exists({"AllPosts", write.at(1)});
+    return write.creates() && write.after["UserID"] == me_ && isOwnName(write.after) &&
+           isReadableMessage(write.after) && tree_.exists({"AllPosts", write.at(1)});
 }
 
 bool AccessRules::message(const TreeWrite& write) const {
-    return write.creates() && write.after["UserID"] == me_ && isReadableMessage(write.after) &&
-           isMember(write.at(1));
+    return write.creates() && write.after["UserID"] == me_ && isOwnName(write.after) &&
+           isReadableMessage(write.after) && isMember(write.at(1));
+}
+
+// The name that a message carries is the sender's, or none; one without a name of their own says "Unknown".
+bool AccessRules::isOwnName(const QJsonValue& message) const {
+    const QJsonValue given = message["FullName"], own = tree_.get({"Users", me_, "FullName"});
+    if (given.isUndefined() || given == "")
+        return true;
+    return given.isString() && (given == own || (own.isNull() && given == "Unknown"));
 }
 
 bool AccessRules::typing(const TreeWrite& write) const {

@@ -12,10 +12,20 @@ public:
     AccessRules(JsonTree& tree, QString user) : tree_(tree), me_(std::move(user)) {}
 
     bool mayRead(const CloudRef& ref) const;
+    // What the user is shown of a node they may read: a user's phone and e-mail only to that user and
+    // friends.
+    QJsonValue shown(const CloudRef& ref, const QJsonValue& value) const;
+    // Whether `other` knows the user from the app: a friend, a request either way, a chat or a call.
+    bool mayNotify(const QString& other) const;
     // Judges an update as a whole, against the tree as it is before it.
     bool mayWrite(const QList<TreeWrite>& update);
 
 private:
+    bool isUserSearch(const CloudRef& ref) const;
+    bool seesContacts(const QString& user) const;
+    QJsonValue withoutContacts(const QString& user, const QJsonValue& record) const;
+    bool hasCalled(const QString& caller, const QString& callee) const;
+
     bool ownRecord(const TreeWrite& write) const;
     bool requestReceived(const TreeWrite& write) const;
     bool requestSent(const TreeWrite& write) const;
@@ -33,6 +43,7 @@ private:
     bool callFlag(const TreeWrite& write) const;
     bool callSignal(const TreeWrite& write) const;
 
+    bool isOwnName(const QJsonValue& message) const;
     bool isMember(const QString& chat) const;
     bool areFriends(const QString& one, const QString& other) const;
     bool isPairedEntry(const TreeWrite& write, const QString& otherRoot) const;

@@ -26,6 +26,8 @@ QJsonValue CloudFunctions::call(const QString& user, const QString& function, co
     if (function == "GetServerTimeStamp")
         return tree_.now();
     if (function == "SendFCM") {
+        if (!tree_.mayNotify(user, text("_userId")))
+            throw CloudRefusal{cloudError::denied};
         const QString title = text("_title").left(maxPushText), body = text("_body").left(maxPushText);
         deliver_(text("_userId"), {{"event", "push"}, {"from", user}, {"title", title}, {"body", body}});
     } else if (function == "SharePostWithFriends") {

@@ -51,29 +51,53 @@ QString LiveTree::newKey() {
 }
 
 QJsonValue LiveTree::readAs(const QString& user, const CloudRef& ref) {
-    if (!AccessRules(tree_, user).mayRead(ref))
+    const AccessRules rules(tree_, user);
+    if (!rules.mayRead(ref))
         throw CloudRefusal{cloudError::denied};
     if (!tree_.canServe(ref))
         throw CloudRefusal{"No index serves this query"};
-    return tree_.get(ref);
+    return rules.shown(ref, tree_.get(ref));
 }
 
 void LiveTree::writeAs(const QString& user, const CloudChanges& changes) {
-    const QList<TreeWrite> update = prepare(changes);
+    QList<TreeWrite> update = prepare(changes);
+    stampActivity(update);
     if (!AccessRules(tree_, user).mayWrite(update) ||
-        std::ranges::any_of(update, [this](const TreeWrite& write) { return isPostdated(write); }))
+        std::ranges::any_of(update, [this](const TreeWrite& write) { return isOutOfOrder(write); }))
         throw CloudRefusal{cloudError::denied};
     apply(update);
 }
 
-// Readers follow these lists from their highest key on, so a key from the future would hide what comes later.
-bool LiveTree::isPostdated(const TreeWrite& write) {
+bool LiveTree::mayNotify(const QString& sender, const QString& receiver) {
+    return AccessRules(tree_, sender).mayNotify(receiver);
+}
+
+// Presence is measured by the service's clock, so nobody shows as online for longer than they were.
+void LiveTree::stampActivity(QList<TreeWrite>& update) const {
+    for (TreeWrite& write : update) {
+        if (write.deletes() || !fits(write.ref, "Users/*/**"))
+            continue;
+        if (fits(write.ref, "Users/*/LastActivity")) {
+            write.after = now();
+        } else if (QJsonObject record = write.after.toObject();
+                   fits(write.ref, "Users/*") && record.contains("LastActivity")) {
+            record["LastActivity"] = now();
+            write.after = record;
+        }
+    }
+}
+
+// Readers follow these lists from their newest key on. A key from the future would hide what comes later, and
+// one older than the newest would be counted as unread and never be shown.
+bool LiveTree::isOutOfOrder(const TreeWrite& write) {
     const CloudRef& ref = write.ref;
     if (!write.creates())
         return false;
     if (fits(ref, "UserMessages/*/List/*") || fits(ref, "PostComments/*/List/*") ||
-        fits(ref, "UserMessagesList/*/*"))
-        return ref.key() > newKey();
+        fits(ref, "UserMessagesList/*/*")) {
+        const QStringList newest = tree_.keys(ref.parent().limitToLast(1));
+        return ref.key() > newKey() || (!newest.isEmpty() && ref.key() <= newest.first());
+    }
     // These records hold their own key, which is therefore made by the client's clock.
     return (fits(ref, "AllPosts/*") || fits(ref, "UserCallList/*/*")) &&
            ref.key() > PushKeys().next(now() + clockToleranceMillis, 0);
@@ -145,10 +169,11 @@ std::optional<QJsonObject> LiveTree::news(Listener& listener, const QList<TreeWr
     const CloudRef& ref = listener.ref;
     if (std::ranges::none_of(writes, [&](const TreeWrite& write) { return overlap(write.ref, ref); }))
         return std::nullopt;
-    if (!AccessRules(tree_, listener.user).mayRead(ref))
+    const AccessRules rules(tree_, listener.user);
+    if (!rules.mayRead(ref))
         return QJsonObject{{"error", cloudError::denied}};
     if (!listener.children) {
-        const QJsonValue value = tree_.get(ref);
+        const QJsonValue value = rules.shown(ref, tree_.get(ref));
         if (value == std::exchange(listener.sent, value))
             return std::nullopt;
         return QJsonObject{{"value", value}};
@@ -157,7 +182,7 @@ std::optional<QJsonObject> LiveTree::news(Listener& listener, const QList<TreeWr
     for (const TreeWrite& write : writes) {
         for (const QString& key : overlap(write.ref, ref) ? childrenAdded(ref, write) : QStringList()) {
             if (key >= ref.filter().start.toString() && key <= ref.filter().end.toString("~") &&
-                tree_.exists(ref.child(key)))
+                tree_.exists(ref.child(key)) && rules.mayRead(ref.child(key)))
                 added[key] = tree_.get(ref.child(key));
         }
     }

@@ -32,6 +32,8 @@ public:
     QJsonValue read(const CloudRef& ref) { return tree_.get(ref); }
     void write(const CloudChanges& changes);
     void sharePost(const QString& post, const QString& author);
+    // Whether a push message from `sender` may reach `receiver`.
+    bool mayNotify(const QString& sender, const QString& receiver);
 
     QString newKey();
     qint64 now() const;
@@ -51,7 +53,8 @@ private:
     };
 
     QList<TreeWrite> prepare(const CloudChanges& changes);
-    bool isPostdated(const TreeWrite& write);
+    void stampActivity(QList<TreeWrite>& update) const;
+    bool isOutOfOrder(const TreeWrite& write);
     QJsonValue storable(const QJsonValue& value, qsizetype depth) const;
     void apply(const QList<TreeWrite>& update);
     void commit(const std::function<void()>& work);

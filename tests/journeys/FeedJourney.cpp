@@ -138,13 +138,15 @@ TEST_F(FeedJourney, TheWheelReachesTheOldestPostAndTheNewestAgain) {
         Feed post{.BodyTXT = QString::number(n), .OwnerID = asha.id, .ToUserID = asha.id};
         if (n % 5 == 0)
             post.Type = FeedType::Image; // no size and no address
+        if (n == 40)                     // its viewers would tell that server who looked when
+            post.ImageURL = "https://tracker.example/p.jpg";
         asha.social().feed.AddNewPost(post,
                                       [&](const FeedUploadCallback& answer) { stored += answer.IsSuccess; });
     }
     asha.waitUntil("the posts", [&] { return stored == 40; });
     for (const char* tab : {"tabWorld", "tabProfile"}) {
         asha.click(tab);
-        asha.waitFor("post 40");
+        asha.waitFor("post 40/brokenPicture");
         for (const auto& [post, notches] : {std::pair{"post 1", 4}, std::pair{"post 40", -4}}) {
             asha.waitUntil(
                 post,

@@ -42,6 +42,23 @@ TEST_F(Conversation, ATextReachesThePartnerWithBadgeAndNotification) {
     EXPECT_FALSE(bob.social.tabs.UnreadCountLabel.active);
 }
 
+TEST_F(Conversation, ABubbleNamesItsSenderFromTheUserStoreAndFetchesNoPictureFromElsewhere) {
+    seedEntry(aliceAndBob,
+              QJsonObject{{"UserID", bob.id},
+                          {"FullName", "carol"},
+                          {"Type", 1},
+                          {"MediaInfo", QJsonObject{{"ContentURL", "http://tracker.example/p.jpg"}}}});
+    open(alice, bob.id);
+    const MessageViewController& bubble = lastBubble(alice);
+    EXPECT_EQ(bubble.UserNameText.text(), "bob");
+    EXPECT_TRUE(bubble.ContentImage.active && bubble.ContentImage.broken);
+    EXPECT_TRUE(alice.http.sentTo("tracker.example").empty());
+
+    say(alice, "mine");
+    EXPECT_EQ(lastBubble(alice).UserNameText.text(), "alice");
+    EXPECT_FALSE(lastBubble(alice).ContentImage.broken) << "a row that is used again";
+}
+
 TEST_F(Conversation, PagedBackItStaysPutUntilPagedForwardToTheNewest) {
     seed(aliceAndBob, numbers(0, Pool + 4));
     open(alice, bob.id);

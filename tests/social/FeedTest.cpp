@@ -69,6 +69,32 @@ protected:
     const QString failed = "Fail to upload feed. Try again";
 };
 
+TEST_F(Feeds, APictureIsFetchedFromTheCloudsFilesAloneAndAnyOtherShowsBroken) {
+    const QString files = alice.hub.APP_SETTINGS.CloudFilesAddress;
+    ASSERT_EQ(files, "http://127.0.0.1:27600/files/");
+    const std::pair<QString, bool> addresses[] = {
+        {files + "0f3a9c", true},
+        {"https://tracker.example/p.jpg", false},
+        {files + "../api/getprofile", false},
+        {files + "0f3a9c?reader=alice", false},
+        {files + "0f3a9c#x", false},
+        {files + "a/b", false},
+        {"http://127.0.0.1:27601/files/0f3a9c", false},
+        {"http://someone@127.0.0.1:27600/files/0f3a9c", false},
+        {"", false},
+    };
+    for (const auto& [address, fetched] : addresses)
+        EXPECT_EQ(alice.hub.APP_SETTINGS.IsCloudFile(address), fetched) << address.toStdString();
+
+    const QString key = addPost(0);
+    store(paths::post(key).child("Type"), int(FeedType::Image));
+    store(paths::post(key).child("ImageURL"), "https://tracker.example/p.jpg?post=" + key);
+    FeedsDataLoader& loader = openFriendsNews();
+    ASSERT_EQ(texts(loader), QStringList{key});
+    EXPECT_TRUE(cells(loader)[0]->ImageBody.active && cells(loader)[0]->ImageBody.broken);
+    EXPECT_TRUE(alice.http.sentTo("tracker.example").empty());
+}
+
 TEST_F(Feeds, EveryKindPagesToTheOldestPostAndBack) {
     QStringList newestFirst;
     for (int n = 0; n < 29; ++n)

@@ -90,11 +90,12 @@ TEST_F(Friends, SearchFindsEachOtherPersonOnceAndSkipsBrokenRecords) {
           QJsonObject{
               {"FullName", "Anil Rao"}, {"FirstName", "Anil"}, {"LastName", "Rao"}, {"UserID", bob.id}});
     store(paths::user("72"), QJsonObject{{"FullName", "Uma Anand"}, {"LastName", "Anand"}});
-    store(paths::user("73"), QJsonObject{{"FullName", "Anon"}, {"Phone", QJsonObject{{"not", "text"}}}});
+    store(paths::user("73"), QJsonObject{{"FullName", "Anon"}, {"ImageUrl", QJsonObject{{"not", "text"}}}});
 
     EXPECT_THAT(search(alice, "an"), ElementsAre("Anil Rao/Add", "Uma Anand/Add"));
     EXPECT_EQ(rows(alice).first()->userId(), "71") << "the record claims to be Bob's";
-    EXPECT_THAT(search(alice, "90000"), ElementsAre("bob/Add"));
+    EXPECT_THAT(search(alice, bob.id), ElementsAre("bob/Add"));
+    EXPECT_THAT(search(alice, bob.id.left(5)), ElementsAre()) << "a part of a number finds nobody";
     EXPECT_THAT(search(alice, " "), ElementsAre());
     EXPECT_FALSE(alice.social.people.UserLoader.ScrollView.IsScrollBlocked());
 }

@@ -117,6 +117,8 @@ class Picture : public Panel {
     Q_PROPERTY(bool empty READ empty NOTIFY imageChanged)
     Q_PROPERTY(QSize size READ size NOTIFY imageChanged)
     ZORVIK_VALUE(QImage, image)
+    /// Drawn in place of a picture that cannot be had, or may not be fetched.
+    ZORVIK_VALUE(bool, broken, false)
 
 public:
     using Panel::Panel;

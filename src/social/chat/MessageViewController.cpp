@@ -1,8 +1,10 @@
 #include "social/chat/MessageViewController.h"
 
+#include "shell/AppSettings.h"
 #include "shell/ProfileController.h"
 #include "social/chat/MessageSender.h"
 #include "social/images/ImageService.h"
+#include "social/store/UserStore.h"
 
 namespace zorvik {
 
@@ -25,7 +27,12 @@ MessageViewController::MessageViewController(SocialServices& services)
 void MessageViewController::LoadMedia(const Message& msg) {
     CurrentMessage = msg;
     isMine = services_.profile.IsMine(msg.UserID);
-    UserNameText.text = msg.FullName;
+    // The name in the message is the sender's word; the user store's is the service's.
+    const auto showName = forThisRecord([this](const QString& name) { UserNameText.text = name; });
+    if (isMine)
+        services_.profile.GetUserFullName(showName);
+    else
+        services_.users.GetUserFullName(msg.UserID, showName);
     DateText.text = msg.DateCreated;
     if (msg.Type == ContentMessageType::IMAGE)
         LoadContent();
@@ -37,10 +44,15 @@ void MessageViewController::LoadMedia(const Message& msg) {
 void MessageViewController::LoadContent() {
     ContentRect = pictureArea(CurrentMessage.MediaInfo);
     ContentImage.SetActive(true);
-    if (const QString& address = CurrentMessage.MediaInfo.ContentURL; !address.isEmpty()) {
-        services_.images.DownloadOrLoadTexture(
-            address, forThisRecord([this](const QImage& texture) { ContentImage.image = texture; }));
+    const QString& address = CurrentMessage.MediaInfo.ContentURL;
+    if (!services_.settings.IsCloudFile(address)) {
+        ContentImage.broken = true;
+        return;
     }
+    services_.images.DownloadOrLoadTexture(address, forThisRecord([this](const QImage& texture) {
+                                               ContentImage.image = texture;
+                                               ContentImage.broken = texture.isNull();
+                                           }));
 }
 
 void MessageViewController::clear() {
@@ -48,6 +60,8 @@ void MessageViewController::clear() {
     BodyText.text = QString();
     ContentImage.SetActive(false);
     ContentImage.image = QImage();
+    ContentImage.broken = false;
+    UserNameText.text = QString();
     AvatarView.ClearData();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/net/Http.h"
+#include "shell/AppSettings.h"
 #include "shell/ProfileController.h"
 #include "shell/ViewController.h"
 #include "social/feed/PostGeometry.h"
@@ -49,6 +50,7 @@ void FeedViewController::clear() {
     AvatarView.ClearData();
     ProfileUseeNameLabel.text = QString();
     ImageBody.image = QImage();
+    ImageBody.broken = false;
     ImageBody.SetActive(false);
     IsPostLiked = CanLikePost = false;
 }
@@ -70,12 +72,18 @@ void FeedViewController::LoadGraphic(Picture& body) {
     body.SetActive(true);
     if (LoadedFeed.ImageURL.isEmpty())
         return;
+    if (!services_.settings.IsCloudFile(LoadedFeed.ImageURL)) {
+        body.broken = true;
+        return;
+    }
     services_.http.send({.address = LoadedFeed.ImageURL},
                         forThisRecord([this, &body](const HttpResponse& reply) {
                             if (!reply.ok())
                                 services_.log.error(reply.errorText());
-                            else if (body.empty()) // a video may be playing already
-                                body.image = ImageService::GetTexture(reply.body);
+                            if (!body.empty()) // a video may be playing already
+                                return;
+                            body.image = reply.ok() ? ImageService::GetTexture(reply.body) : QImage();
+                            body.broken = body.empty();
                         }));
 }
 

@@ -1,6 +1,7 @@
 #include "social/feed/PostVideo.h"
 
 #include "platform/net/Http.h"
+#include "shell/AppSettings.h"
 #include "shell/ViewController.h"
 #include "social/feed/PostGeometry.h"
 #include "social/model/Layout.h"
@@ -35,6 +36,10 @@ void PostVideo::findAddress() {
 }
 
 void PostVideo::useAddress(const QString& address) {
+    if (!address.isEmpty() && !services_.settings.IsCloudFile(address)) {
+        VideoBody.broken = true;
+        return;
+    }
     address_ = address;
     if (!address.isEmpty())
         return prepare();
@@ -68,10 +73,13 @@ void PostVideo::clear() {
     preparing_ = false;
     setPlaying(false);
     VideoBody.image = QImage();
+    VideoBody.broken = false;
     VideoBody.SetActive(false);
 }
 
 void PostVideo::OnClickVideo() {
+    if (VideoBody.broken())
+        return;
     if (address_.isEmpty())
         services_.view.ShowPopupMSG(MessageCode::VideoProcessing);
     else if (!VPlayer.isPrepared())

@@ -1,5 +1,6 @@
 #include "social/images/AvatarViewController.h"
 
+#include "shell/AppSettings.h"
 #include "shell/ProfileController.h"
 #include "social/images/ImageService.h"
 #include "social/store/UserStore.h"
@@ -45,7 +46,7 @@ void AvatarViewController::GetProfileImage(const QString& userId, ImageSize size
 }
 
 void AvatarViewController::OnProfileImageUrlGetted(const GetProfileImageCallback& answer) {
-    if (answer.IsSuccess && !answer.DownloadUrl.isEmpty()) {
+    if (answer.IsSuccess && services_.settings.IsCloudFile(answer.DownloadUrl)) {
         services_.images.DownloadOrLoadTexture(
             answer.DownloadUrl, load_.wrap([this](const QImage& texture) { AvatarImage.image = texture; }));
     }

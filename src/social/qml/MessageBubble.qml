@@ -81,9 +81,14 @@ Item {
             radius: 11
             color: "#4b5651"
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Picture from " + name.text
+            Accessible.name: (root.row.ContentImage.broken ? "Picture not shown, from " : "Picture from ") + name.text
 
-            ZIcon { anchors.centerIn: parent; name: "image"; color: Theme.textMuted }
+            ZIcon {
+                objectName: root.row.ContentImage.broken ? "brokenPicture" : ""
+                anchors.centerIn: parent
+                name: root.row.ContentImage.broken ? "image-off" : "image"
+                color: Theme.textMuted
+            }
             ZPicture { anchors.fill: parent; control: root.row.ContentImage; radius: 11 }
         }
     }

@@ -96,9 +96,18 @@ ZCard {
             ZIcon {
                 anchors.centerIn: parent
                 visible: media.picture.empty
-                name: root.video.VideoBody.active ? "video" : "image"
+                name: media.picture.broken ? "image-off" : root.video.VideoBody.active ? "video" : "image"
                 color: Theme.line
                 size: 44
+            }
+            ZLabel {
+                objectName: "brokenPicture"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height / 2 + 30
+                visible: media.picture.broken && media.picture.empty
+                text: "Not shown: the picture is kept elsewhere"
+                size: Theme.caption
+                muted: true
             }
             ZPicture { anchors.fill: parent; control: media.picture; crop: false }
 

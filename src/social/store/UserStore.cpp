@@ -10,6 +10,8 @@ namespace zorvik {
 namespace {
 
 constexpr qint64 maxAvatarBytes = 4 << 20;
+// The cloud hands out one page of people to a search.
+constexpr int maxFound = 50;
 
 json::Parsed<User> readUser(const QJsonValue& value) {
     if (!value.isObject())
@@ -71,9 +73,16 @@ void UserStore::GetUsers(const QStringList& ids, OnResult<QList<User>> callback)
 
 void UserStore::SearchUsers(const UsersQuery& query, const QString& search) {
     QList<CloudRef> searches;
-    for (const char* child : {AppSettings::UserFirstNameKey, AppSettings::UserLastNameKey,
-                              AppSettings::UserFullNameKey, AppSettings::UserPhoneKey})
-        searches << paths::users().orderByChild(child).startAt(search).endAt(search + QChar(0xF8FF));
+    for (const char* child :
+         {AppSettings::UserFirstNameKey, AppSettings::UserLastNameKey, AppSettings::UserFullNameKey})
+        searches << paths::users()
+                        .orderByChild(child)
+                        .startAt(search)
+                        .endAt(search + QChar(0xF8FF))
+                        .limitToFirst(maxFound);
+    // Nobody is found by a part of their number, which would hand out the numbers of others.
+    if (!search.isEmpty() && std::ranges::all_of(search, [](QChar c) { return c.isDigit(); }))
+        searches << paths::users().orderByChild(AppSettings::UserPhoneKey).equalTo(search);
 
     cloud_.getAll(searches, guard([this, query](const QList<CloudResult>& results) {
                       QSet<QString> leftOut{query.indexKey, me()};

@@ -16,7 +16,7 @@ public:
     void SetUserData(const User& user, OnResult<SetUserDataMessage> callback);
     /// The readable records of `ids`, in that order.
     void GetUsers(const QStringList& ids, OnResult<QList<User>> callback);
-    /// Everybody else whose first name, last name, full name or phone begins with `search`.
+    /// Everybody else whose first name, last name or full name begins with `search`, or whose number it is.
     void SearchUsers(const UsersQuery& query, const QString& search);
 
     void UploadAvatar(const UploadImageRequest& request, OnResult<UploadImageCallBack> callback);

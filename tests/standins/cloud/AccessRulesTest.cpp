@@ -10,13 +10,14 @@ protected:
     void arrange() {
         for (const char* root :
              {"UserFriends", "UserRequestedFriends", "UserPendingFriends", "AllPosts", "UserPosts",
-              "UserMessages", "UserMessagesGroups", "UserMessagesList", "UserCallList"})
+              "PostComments", "UserMessages", "UserMessagesGroups", "UserMessagesList", "UserCallList"})
             world.cloud.tree.write({{CloudRef{root}, {}}});
         seed("{'UserFriends/$A/List/$B':0, 'UserFriends/$B/List/$A':0,"
              " 'UserRequestedFriends/$C/List/$A':0, 'UserPendingFriends/$A/List/$C':0,"
              " 'AllPosts/p':{'OwnerID':'$A','ToUserID':'$B'}, 'UserPosts/$B/p':0,"
              " 'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B']},"
-             " 'UserMessages/g/List/m':{'UserID':'$A'}, 'UserMessagesList/$B/e':'g',"
+             " 'UserMessages/g/List/--m':{'UserID':'$A'}, 'UserMessagesList/$B/--e':'g',"
+             " 'PostComments/p/List/--m':{'UserID':'$B'},"
              " 'UserCallList/$B/k':{'UserID':'$A','TargetID':'$B','IsActive':true}}");
     }
 };
@@ -58,7 +59,7 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
         {nullptr, &c, "{'UserMessages/$A-$B/List/--n':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
         {nullptr, &c, "{'UserMessages/g/List/--n':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
-        {nullptr, &b, "{'UserMessages/g/List/m':{'UserID':'$B','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &b, "{'UserMessages/g/List/--m':{'UserID':'$B','Type':0,'BodyTXT':'hi'}}"},
         {&a, &b, "{'UserMessages/$A-$B/Typing/$A':'he'}"},
         {&b, &c, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B','$C']}}"},
         {&b, &a, "{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A']}}"},
@@ -66,7 +67,7 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {nullptr, &a, "{'UserMessagesGroups/$A-$B':{'ChatID':'$A-$B','Type':0,'Users':['$A','$C']}}"},
         {&a, &c, "{'UserMessagesList/$B/--f':'g'}"},
         {nullptr, &a, "{'UserMessagesList/$C/--f':'g'}"},
-        {&b, &a, "{'UserMessagesList/$B/e':null}"},
+        {&b, &a, "{'UserMessagesList/$B/--e':null}"},
         {nullptr, &a, "{'UserMessages/$B-$A/List/--n':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
         {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':1,'MediaInfo':{'url':'u'}}}"},
         {nullptr, &a, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','Type':0,'BodyTXT':''}}"},
@@ -86,6 +87,21 @@ TEST_F(CloudRules, EachWriteIsOpenToItsUserAndRefusedToAnother) {
         {&a, &c, "{'UserCallList/$B/k/IsActive':false}"},
         {&b, &a, "{'UserCallList/$B/k/HasAnswer':true}"},
         {&b, &a, "{'UserCallList/$B/k/IsBisy':true}"},
+        {&a, &b, "{'Users/$A/Phone':'$A'}"},
+        {nullptr, &a, "{'Users/$A/Phone':'$B'}"},
+        {nullptr, &a, "{'Users/$A':{'FullName':'Bala','Phone':'$B'}}"},
+        {nullptr, &a, "{'Users/$A/LastActivity/at':1}"},
+        // The first case has named Asha.
+        {&a, &b, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','FullName':'Asha','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &a,
+         "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','FullName':'$B','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &a, "{'UserMessages/$A-$B/List/--n':{'UserID':'$A','FullName':7,'Type':0,'BodyTXT':'hi'}}"},
+        {&c, &a, "{'PostComments/p/List/--n':{'UserID':'$C','FullName':'$C','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &c, "{'PostComments/p/List/--n':{'UserID':'$C','FullName':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {&a, &c, "{'UserMessages/g/List/--n':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &a, "{'UserMessages/g/List/--a':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &c, "{'PostComments/p/List/--a':{'UserID':'$C','Type':0,'BodyTXT':'hi'}}"},
+        {nullptr, &a, "{'UserMessagesList/$B/--a':'g'}"},
         {nullptr, &a, "{'Users':null}"},
         {nullptr, &a, "{'Elsewhere/$A':1}"},
     };
@@ -121,11 +137,129 @@ TEST_F(CloudRules, EachReadIsOpenToItsUserAndRefusedToAnother) {
         {&a, &c, at("UserCallList/$B/k/IsActive")},
         {nullptr, &a, at("UserMessages")},
         {nullptr, &a, at("DeviceTokens")},
+        {&b, &c, at("Users/$A/Phone")},
+        {&b, &c, at("Users/$A/Email")},
+        {&c, &stranger, at("UserPosts/$B")},
+        {&c, &stranger, at("PostLikes/p")},
+        {nullptr, &a, at("Users")},
+        {nullptr, &a, at("Users").limitToFirst(1)},
+        {nullptr, &a, at("UserFriends")},
+        {nullptr, &a, at("UserPosts")},
+        {nullptr, &a, at("PostLikes")},
+        {nullptr, &a, at("PostComments")},
     };
     for (const auto& [allowed, refused, ref] : cases) {
         SCOPED_TRACE(ref.path().toStdString());
         EXPECT_EQ(get(*refused, ref).error, cloudError::denied);
         EXPECT_EQ(allowed ? get(*allowed, ref).error : "", "");
+    }
+}
+
+TEST_F(CloudRules, PeopleAreFoundByNameOrWholeNumberAndOnlyFriendsSeeContactDetails) {
+    arrange();
+    seed("{'Users/$A':{'FullName':'Asha Rao','Phone':'$A','Email':'asha@zorvik.example'},"
+         " 'Users/$C':{'FullName':'Asha Iyer','Phone':'$C'}}");
+    CloudPhone mailUser{world};
+    ASSERT_TRUE(outcome(mailUser, &CloudClient::createUser, "new@zorvik.example", "long enough").ok());
+    const CloudRef users = at("Users"), byName = users.orderByChild("FullName").startAt("Asha");
+    const CloudRef byPhone = users.orderByChild("Phone");
+    const struct {
+        CloudPhone* reader;
+        CloudRef query;
+        QString shown; // what comes back, or the refusal
+    } cases[] = {
+        {&b, at("Users/$A"), "{'FullName':'Asha Rao','Phone':'$A','Email':'asha@zorvik.example'}"},
+        {&a, at("Users/$A"), "{'FullName':'Asha Rao','Phone':'$A','Email':'asha@zorvik.example'}"},
+        {&c, at("Users/$A"), "{'FullName':'Asha Rao'}"},
+        {&mailUser, at("Users/$A"), "{'FullName':'Asha Rao'}"},
+        {&mailUser, at("Users/$A").equalTo("Email"), "null"},
+        {&mailUser, byName.endAt("Asha\uF8FF").limitToFirst(50),
+         "{'$A':{'FullName':'Asha Rao'},'$C':{'FullName':'Asha Iyer'}}"},
+        {&b, users.orderByChild("FullName").startAt("Asha R").endAt("Asha R\uF8FF").limitToFirst(5),
+         "{'$A':{'FullName':'Asha Rao','Phone':'$A','Email':'asha@zorvik.example'}}"},
+        {&mailUser, byPhone.equalTo(asha), "{'$A':{'FullName':'Asha Rao'}}"},
+        {&mailUser, byName.endAt("Asha\uF8FF"), "Permission denied"},
+        {&mailUser, byName.endAt("Asha\uF8FF").limitToFirst(51), "Permission denied"},
+        {&mailUser, users.orderByChild("FullName").startAt("").endAt("\uF8FF").limitToFirst(9),
+         "Permission denied"},
+        {&mailUser, byName.endAt("Ravi").limitToFirst(9), "Permission denied"},
+        {&mailUser, byPhone.startAt("900").endAt("900\uF8FF"), "Permission denied"},
+        {&mailUser, byPhone.equalTo("9"), "null"},
+        {&mailUser, users.orderByChild("Email").equalTo("asha@zorvik.example"), "Permission denied"},
+    };
+    for (const auto& [reader, query, shown] : cases) {
+        SCOPED_TRACE(query.path().toStdString() + " " + query.filter().start.toString().toStdString());
+        const CloudResult result = get(*reader, query);
+        const QJsonValue expected = shown.startsWith('{') ? js(shown) : QJsonValue();
+        EXPECT_EQ(result.ok() ? QJsonDocument(result.value.toObject()).toJson(QJsonDocument::Compact)
+                              : result.error,
+                  expected.isObject() ? QJsonDocument(expected.toObject()).toJson(QJsonDocument::Compact)
+                  : shown == "null"   ? "{}"
+                                      : shown);
+    }
+
+    QStringList heard;
+    const auto listener = c.cloud.onValue(at("Users/$A"), [&](const CloudResult& event) {
+        heard << QJsonDocument(event.value.toObject()).toJson(QJsonDocument::Compact);
+    });
+    QStringList added;
+    const auto children =
+        mailUser.cloud.onChildAdded(at("Users/$C"), [&](const CloudResult& event) { added << event.key; });
+    ASSERT_EQ(update(a, "{'Users/$A/Email':'new@zorvik.example', 'Users/$A/FullName':'Asha R'}"), "");
+    ASSERT_EQ(update(c, "{'Users/$C/Email':'chitra@zorvik.example', 'Users/$C/ReferralCode':'R1'}"), "");
+    world.settle();
+    EXPECT_EQ(heard, QStringList({R"({"FullName":"Asha Rao"})", R"({"FullName":"Asha R"})"}));
+    EXPECT_EQ(added, QStringList({"FullName", "ReferralCode"}));
+}
+
+TEST_F(CloudRules, TheLastActivityIsTheServicesClock) {
+    const QString farFuture = QString::number(world.scheduler.unixMillis() + 10LL * 365 * 24 * 3600'000);
+    for (const QString& write : {"{'Users/$A/LastActivity':" + farFuture + "}",
+                                 "{'Users/$A':{'FullName':'$A','LastActivity':" + farFuture + "}}",
+                                 QString("{'Users/$A/LastActivity':'for ever'}")}) {
+        SCOPED_TRACE(write.toStdString());
+        world.advance(1);
+        ASSERT_EQ(update(a, write), "");
+        EXPECT_NEAR(stored("Users/$A/LastActivity").toDouble(), double(world.scheduler.unixMillis()), 1000);
+    }
+}
+
+TEST_F(CloudRules, APushMessageReachesOnlySomebodyWhoKnowsTheSender) {
+    const struct {
+        const char* relation;
+        bool reaches;
+    } cases[] = {
+        {"{'UserFriends/$A/List/$B':0, 'UserFriends/$B/List/$A':0}", true},
+        {"{'UserRequestedFriends/$B/List/$A':0, 'UserPendingFriends/$A/List/$B':0}", true},
+        {"{'UserRequestedFriends/$A/List/$B':0, 'UserPendingFriends/$B/List/$A':0}", true},
+        {"{'UserMessagesList/$B/--e':'$A-$B'}", true},
+        {"{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B']}, "
+         "'UserMessagesList/$B/--e':'g'}",
+         true},
+        {"{'UserCallList/$B/k':{'UserID':'$A','TargetID':'$B'}}", true},
+        {"{'UserCallList/$A/k':{'UserID':'$B','TargetID':'$A'}}", true},
+        {"{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$C','$B']}, "
+         "'UserMessagesList/$B/--e':'g'}",
+         false},
+        {"{'UserFriends/$A/List/$C':0, 'UserFriends/$C/List/$A':0, 'UserCallList/$B/k':{'UserID':'$C'}}",
+         false},
+    };
+    QStringList received;
+    QObject::connect(&b.cloud, &CloudClient::messageReceived,
+                     [&](const CloudMessage& message) { received << message.Body; });
+    for (const auto& [relation, reaches] : cases) {
+        SCOPED_TRACE(relation);
+        arrange();
+        for (const char* root : {"UserFriends", "UserRequestedFriends", "UserPendingFriends",
+                                 "UserMessagesGroups", "UserMessagesList", "UserCallList"})
+            world.cloud.tree.write({{CloudRef{root}, {}}});
+        seed(relation);
+        received.clear();
+        const CloudResult sent = outcome(a, &CloudClient::call, QString("SendFCM"),
+                                         js("{'_userId':'$B','_title':'Asha','_body':'Hello'}").toObject());
+        world.settle();
+        EXPECT_EQ(sent.error, reaches ? "" : cloudError::denied);
+        EXPECT_EQ(received, reaches ? QStringList{"Hello"} : QStringList());
     }
 }
 
@@ -146,7 +280,7 @@ TEST_F(CloudRules, WhoeverLeavesAGroupLosesItsListenersInboxEntryAndUnreadCount)
     ASSERT_EQ(update(a, "{'UserMessages/g/List/--secret':{'UserID':'$A','Type':0,'BodyTXT':'hi'}}"), "");
     world.settle();
 
-    EXPECT_EQ(heard, QStringList({"m", cloudError::denied}));
+    EXPECT_EQ(heard, QStringList({"--m", cloudError::denied}));
     EXPECT_TRUE(stored("UserMessagesList/$B").isNull());
     EXPECT_EQ(stored("UnreadMessages/$B"), js("{'Count':0}"));
 }

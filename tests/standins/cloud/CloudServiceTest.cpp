@@ -53,6 +53,7 @@ TEST_F(CloudSignIn, APushMessageReachesItsUserOnly) {
                 received << phone->cloud.userId() << message.From << message.Title << message.Body;
             });
     }
+    seed("{'UserFriends/$A/List/$B':0, 'UserFriends/$B/List/$A':0}");
     a.cloud.call("SendFCM", js("{'_userId':'$B','_title':'Asha','_body':'Hello'}").toObject());
     world.settle();
     EXPECT_EQ(received, QStringList({bala, asha, "Asha", "Hello"}));

@@ -23,9 +23,10 @@ TEST_F(CloudTree, ValuesComeBackAsWrittenAndEmptyBranchesVanish) {
 }
 
 TEST_F(CloudTree, QueriesChooseByKeyChildAndValue) {
-    seed("{'Users':{'u1':{'N':'Ravi','D':{'N':'Raj'}}, 'u2':{'N':'Asha'}, 'u3':{'N':'Raj'}, 'u4':{'N':7}, "
+    seed("{'Users/$A/Q':{'u1':{'N':'Ravi','D':{'N':'Raj'}}, 'u2':{'N':'Asha'}, 'u3':{'N':'Raj'}, "
+         "'u4':{'N':7}, "
          "'u5':'Raj'}}");
-    const CloudRef users{"Users"}, byName = users.orderByChild("N");
+    const CloudRef users = at("Users/$A/Q"), byName = users.orderByChild("N");
     const std::pair<CloudRef, QString> cases[] = {
         {users.limitToLast(2), "u4 u5"},
         {users.endAt("u3").limitToLast(2), "u2 u3"},
