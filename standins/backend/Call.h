@@ -34,7 +34,8 @@ public:
 
     /// The whole JSON body.
     const QJsonObject& body() const;
-    bool has(const char* key) const { return body().contains(QLatin1String(key)); }
+    /// Whether the body has this key at all.
+    bool has(const char* key) const;
     QString text(const char* key, int maxLength = 256) const;
     QString filledText(const char* key) const;
     QString oneOf(const char* key, const QStringList& allowed) const;
@@ -45,7 +46,6 @@ public:
     QByteArray picture(const char* key) const;
 
 private:
-    const QJsonObject& body() const;
     QJsonValue field(const char* key, QJsonValue::Type type) const;
 
     const HttpRequest& request_;

@@ -100,5 +100,18 @@ TEST_F(Outbox, OnlyARequestThatMayGoThroughAnotherTimeIsRepeated) {
     }
 }
 
+TEST_F(Outbox, ABetAnsweredAfterALogoutLeavesTheOutboxAndTheNextOneGoes) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.delay = [] { return 1.0; };
+    post("Boot", 1, "-");
+    session->values.resetForLogout();
+    world.advance(2.5);
+    EXPECT_EQ(session->nextBets.waiting(), 0) << "an answer of the last session still ends its bet";
+    session->values.UserId = account.mobile; // signed in again
+    post("Chaal", 1, "-");
+    world.advance(2.5);
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
+}
+
 } // namespace
 } // namespace zorvik::test
