@@ -163,19 +163,21 @@ TEST(LaunchJourney, RegistersAndSignsInWithAPassword) {
     app.click("RegisterButton");
     app.type("RInputName", "Asha Rao");
     app.type("RInputMobile", number);
+    app.type("RInputPassword", number);
+    app.type("RInputConfirmPassword", number);
+    app.click("FemaleToggle");
+    app.click("SignUpButton");
+    app.waitForText("Please choose a password that is not your mobile number.");
     app.type("RInputPassword", "open sesame");
     app.type("RInputConfirmPassword", "open sesame");
-    app.click("FemaleToggle");
     app.shot("launch-register");
     app.click("SignUpButton");
 
-    app.type("LInputMobile", number);
-    app.type("LInputPassword", number);
-    app.click("SignInButton");
-    app.waitForText("Wrong mobile number or password.");
-    app.shot("launch-login");
-    app.type("LInputPassword", "open sesame");
-    app.press(Qt::Key_Return);
+    // The password counts once the code sent to the number comes back; its SMS fills the field.
+    app.waitFor("LInputCode");
+    app.waitUntil("the code's SMS", [&] { return app.textOf("LInputCode").size() == 6; });
+    app.shot("launch-code");
+    app.click("ConfirmCodeButton");
     waitForLobby(app);
     app.waitUntil("the user's own connection", [&] { return app.client().rooms.userId() == number; });
 }

@@ -23,6 +23,11 @@ InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomCl
     connect(&LInputPassword, &Input::submitted, &SignInButton, &Button::click);
     ConfirmCodeButton.onClick([this] { OnConfirmCode(); });
     connect(&LInputCode, &Input::submitted, &ConfirmCodeButton, &Button::click);
+    // The code's SMS fills the field, as on the phone sign-in; the user confirms it.
+    connect(&platform.device, &Device::smsReceived, this, [this](const QString& message) {
+        if (const QString code = otpOfSms(message); Panel_Code.active && !code.isEmpty())
+            LInputCode.text = code;
+    });
     // Without a code the backend sends a new one.
     ResendCodeButton.onClick([this] { GetUser(LInputMobile.text, LInputPassword.text); });
     connect(&registration, &LaunchRegistration::registered, this,
@@ -96,6 +101,7 @@ void InitLauchScreen::askForCode(const QString& prompt) {
     CodePrompt.text =
         prompt.isEmpty() ? "Enter the code that we sent to " + LInputMobile.text() + "." : prompt;
     LInputCode.text = QString();
+    platform_.device.listenForSms(LInputMobile.text);
 }
 
 void InitLauchScreen::OnConfirmCode() {

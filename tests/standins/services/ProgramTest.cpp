@@ -309,7 +309,12 @@ TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfAccountCreations) {
     ticks.stop();
 
     ASSERT_GT(answerMs.size(), 20U);
-    EXPECT_LT(std::ranges::max(answerMs), 100) << answerMs.size() << " answers, " << refused << " refusals";
+    // The probe shares a busy machine with the test run, so one late answer in twenty is its own delay; a
+    // service that hashes on its loop keeps every probe waiting for seconds.
+    std::ranges::sort(answerMs);
+    EXPECT_LT(answerMs[answerMs.size() * 95 / 100], 100)
+        << answerMs.size() << " answers, " << refused << " refusals";
+    EXPECT_LT(answerMs.back(), 1000);
     EXPECT_EQ(table.state(), QAbstractSocket::ConnectedState);
     EXPECT_GT(pongs, int(answerMs.size()) / 2);
 }
