@@ -22,15 +22,17 @@ void RestClient::exchange(const char* verb, const QString& address, const QByteA
         messages_.CustomDebugLog(QString("%1 %2 %3").arg(verb, shownAddress, redaction.body(body)));
     }
     http_.send(std::move(request),
-               guard(withinSession([this, redaction, done](const HttpResponse& response) mutable {
-                   if (messages_.debug)
-                       messages_.CustomDebugLog(response.ok() ? "Received: " + redaction.body(response.body)
-                                                              : "Error While Sending: " +
-                                                                    redaction.message(response.errorText()));
-                   if (done)
-                       done(response);
-               },
-                                   outlivesSession)));
+               guard(withinSession(
+                   [this, redaction, done](const HttpResponse& response) mutable {
+                       if (messages_.debug)
+                           messages_.CustomDebugLog(response.ok()
+                                                        ? "Received: " + redaction.body(response.body)
+                                                        : "Error While Sending: " +
+                                                              redaction.message(response.errorText()));
+                       if (done)
+                           done(response);
+                   },
+                   outlivesSession)));
 }
 
 void RestClient::downloadPicture(const QString& address, std::function<void(const QImage&)> done) {

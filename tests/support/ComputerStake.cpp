@@ -25,10 +25,10 @@ void stakeForAComputerPlayer(Http& http, PlayerSave& session, double amount, con
               [&session, amount, room, round, staked](const HttpResponse& lent) {
                   const auto reply = json::read<BotEnterResponse>(lent.body);
                   const QString bot = reply ? reply->data.value(0).mobile : QString();
-                  session.table.postSeatBet(
-                      session.table.makeNextBit(bot, amount, room, "-", "Chaal", "B", "1", round,
-                                                TableApi::eventId(round, bot, "S0")),
-                      [staked](const auto&...) { staked(); });
+                  session.table.postSeatBet(session.table.makeNextBit(bot, amount, room, "-", "Chaal", "B",
+                                                                      "1", round,
+                                                                      TableApi::eventId(round, bot, "S0")),
+                                            [staked](const auto&...) { staked(); });
               });
 }
 

@@ -8,8 +8,10 @@ Phone::Phone(World& world, std::shared_ptr<Disk> disk)
               logLines << line;
       }),
       http(world.scheduler, world), dialer(world.scheduler, world.links), disk(std::move(disk)),
-      preferences(this->disk->preferences), journals(this->disk->journals), credentials(this->disk->credentials),
+      preferences(this->disk->preferences), journals(this->disk->journals),
+      credentials(this->disk->credentials),
       device(world.scheduler, [disk = this->disk.get()] { return disk->folder(); }),
-      platform{world.scheduler, random, log, settings, http, dialer, preferences, journals, credentials, audio, device} {}
+      platform{world.scheduler, random,   log,         settings, http,  dialer,
+               preferences,     journals, credentials, audio,    device} {}
 
 } // namespace zorvik::test

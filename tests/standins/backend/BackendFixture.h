@@ -19,10 +19,14 @@ inline QJsonObject with(QJsonObject record, const QJsonObject& changes) {
 /// A next bet of an event of its own.
 inline QJsonObject betBody(const QString& mobile, const QString& type, const QString& amount) {
     static int events = 0;
-    return {{"mobile", mobile},    {"BidType", type},
-            {"amount", amount},    {"symboles", type == "Winner" ? "+" : "-"},
-            {"game_room", "room"}, {"usertype", mobile.startsWith("cpu") ? "B" : "P"},
-            {"GameRoom_2", "1"},   {"NewGeneratedId", "round"},
+    return {{"mobile", mobile},
+            {"BidType", type},
+            {"amount", amount},
+            {"symboles", type == "Winner" ? "+" : "-"},
+            {"game_room", "room"},
+            {"usertype", mobile.startsWith("cpu") ? "B" : "P"},
+            {"GameRoom_2", "1"},
+            {"NewGeneratedId", "round"},
             {"EventID", QString("event %1").arg(++events)}};
 }
 
