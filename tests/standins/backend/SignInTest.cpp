@@ -78,7 +78,7 @@ TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheN
     const QString code = backend.inbox().lastCode(bala);
     EXPECT_NE(code, sent);
     for (const auto& [password, otp] :
-         {std::pair{"open sesame", "000000"}, {"guess", code.toLatin1().data()}}) {
+         {std::pair<QString, QString>{"open sesame", "000000"}, {"guess", code}}) {
         const QJsonObject refused = tryPassword(bala, password, otp);
         EXPECT_EQ(status(refused), "420") << password;
         EXPECT_FALSE(refused.contains("data")) << password;

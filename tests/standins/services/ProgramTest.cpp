@@ -311,8 +311,14 @@ TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfAccountCreations) {
     ASSERT_GT(answerMs.size(), 20U);
     // The probe shares a busy machine with the test run, so one late answer in twenty is its own delay; a
     // service that hashes on its loop keeps every probe waiting for seconds.
+    // Under the sanitizers every step of the services is several times slower.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr qint64 promptMs = 400;
+#else
+    constexpr qint64 promptMs = 100;
+#endif
     std::ranges::sort(answerMs);
-    EXPECT_LT(answerMs[answerMs.size() * 95 / 100], 100)
+    EXPECT_LT(answerMs[answerMs.size() * 95 / 100], promptMs)
         << answerMs.size() << " answers, " << refused << " refusals";
     EXPECT_LT(answerMs.back(), 1000);
     EXPECT_EQ(table.state(), QAbstractSocket::ConnectedState);
