@@ -99,7 +99,7 @@ private:
     void fromAnyone(const QString& sender, bool isMaster, const RoomCall& call);
     void fromController(bool isMaster, const RoomCall& call);
     void stakeRaised(int seat, double stake, bool byMaster);
-    double stakeForTurn(int seat, bool countGone, bool beforeRaise) const;
+    double stakeForTurn(int seat, bool countGone, unsigned unheard) const;
     void requireFreshDeal();
     void andarBaharBet(int seat, double amount, int side, int sideTotal);
     void fromMaster(const RoomCall& call);
