@@ -378,6 +378,8 @@ void Referee::stateSent(const ManagerInfo& state) {
 void Referee::roomClosed() {
     // When the last one who knew the hand crashes, nobody is there to end it.
     trace_.require(hand_.pot == 0 || crashPending_, "the room closes on an unpaid pot");
+    if (hand_.pot != 0)
+        abandoned.insert(roundId_);
     trace_.note("the room closes");
     chairs_.clear();
     master_.clear();

@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <set>
+
 namespace zorvik::sim {
 
 /// A stake (negative) or a win that the room has passed on, in paise.
@@ -42,6 +44,8 @@ public:
         QString master;
     };
     std::map<QString, LostPot> lostPots;
+    /// Rounds whose room closed on their pot, when the last one who knew the hand had crashed.
+    std::set<QString> abandoned;
     /// The round of each hand that ended, and whether a seat was paid in it.
     struct Ended {
         QString roundId;
