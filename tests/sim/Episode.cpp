@@ -195,13 +195,15 @@ void Episode::auditChips() {
     for (const Gambler& player : players_) {
         qint64 gain = 0;
         for (const Movement& movement : referee.movements)
-            gain += movement.userId == player.id ? movement.amount : 0;
+            gain += movement.userId == player.id && !movement.afterOwnerLeft ? movement.amount : 0;
         const qint64 chips =
             std::llround(player.chipsGranted * 100) + (choice.currentTable == eTable::Free ? gain : 0);
         const double saved = player.app() ? player.app()->session.save.GetCurrentChips() : 0;
         trace.require(
-            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down.
-            !player.app() || player.wasKilled || std::llround(saved * 100) == chips,
+            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down,
+            // and a broken link loses what crossed it either way, such as the boot a master that was cut
+            // off unawares took from itself at once.
+            !player.app() || player.wasKilled || !player.wasHeard || std::llround(saved * 100) == chips,
             QString("the saved chips of %1 are %2, not %3 paise").arg(player.id, f2(saved)).arg(chips));
     }
 }

@@ -277,7 +277,7 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     hand_.pot += amount;
     // Only a chaal calls for the showdown; the stake of a show or side show does not.
     hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
-    movements.push_back({chairs_[seat].userId, roundId_, -amount});
+    movements.push_back({chairs_[seat].userId, roundId_, -amount, chairs_[seat].gone});
 }
 
 void Referee::turnGiven(int seat, double stake) {
@@ -346,7 +346,7 @@ void Referee::won(int seat, qint64 pot) {
         trace_.require(other == seat || wasCompared || isOut(other),
                        "the pot is won past a seat still in play");
     }
-    movements.push_back({chairs_[seat].userId, roundId_, pot});
+    movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
     settledRounds_.insert(roundId_);
     ended.push_back({roundId_, true});
     hand_ = {};

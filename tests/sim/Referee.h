@@ -18,6 +18,8 @@ struct Movement {
     QString userId;
     QString roundId;
     qint64 amount = 0;
+    /// The room had seen its owner leave or drop, so the owner's phone never heard of it.
+    bool afterOwnerLeft = false;
     bool operator<(const Movement& other) const {
         return std::tie(userId, roundId, amount) < std::tie(other.userId, other.roundId, other.amount);
     }
