@@ -195,13 +195,15 @@ void Episode::auditChips() {
     for (const Gambler& player : players_) {
         qint64 gain = 0;
         for (const Movement& movement : referee.movements)
-            gain += movement.userId == player.id ? movement.amount : 0;
+            gain += movement.userId == player.id && !movement.afterOwnerLeft ? movement.amount : 0;
         const qint64 chips =
             std::llround(player.chipsGranted * 100) + (choice.currentTable == eTable::Free ? gain : 0);
         const double saved = player.app() ? player.app()->session.save.GetCurrentChips() : 0;
         trace.require(
-            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down.
-            !player.app() || player.wasKilled || std::llround(saved * 100) == chips,
+            // Chips live on the phone alone: a killed app never hears of the stakes taken while it was down,
+            // and a broken link loses what crossed it either way, such as the boot a master that was cut
+            // off unawares took from itself at once.
+            !player.app() || player.wasKilled || !player.wasHeard || std::llround(saved * 100) == chips,
             QString("the saved chips of %1 are %2, not %3 paise").arg(player.id, f2(saved)).arg(chips));
     }
 }
@@ -267,6 +269,11 @@ void Episode::auditBooks() {
             balanced.insert(round.id);
     }
 
+    // A pot that nobody was left to win or report goes back to those who staked it.
+    const auto wentBack = [&](const QString& round) {
+        return returned.contains(round) &&
+               (referee.lostPots.contains(round) || referee.abandoned.contains(round));
+    };
     const bool cash = isCashTable(choice.currentTable);
     std::set<QString> counted;
     for (const Referee::Ended& hand : referee.ended) {
@@ -274,9 +281,7 @@ void Episode::auditBooks() {
             ledgerRounds += hand.paid;
             continue;
         }
-        // A pot that nobody was left to win or report goes back to those who staked it.
-        const bool wentBack = returned.contains(hand.roundId) && referee.lostPots.contains(hand.roundId);
-        const bool matches = wentBack || booked[hand.roundId] == moved[hand.roundId];
+        const bool matches = wentBack(hand.roundId) || booked[hand.roundId] == moved[hand.roundId];
         trace.require(matches,
                       "the backend booked round " + hand.roundId + " otherwise than the table moved it");
         ledgerRounds += matches && balanced.contains(hand.roundId) && counted.insert(hand.roundId).second;
@@ -298,9 +303,8 @@ void Episode::auditBooks() {
     for (const Gambler& player : players_) {
         qint64 gain = 0;
         for (const Movement& movement : referee.movements) {
-            const bool wentBack =
-                returned.contains(movement.roundId) && referee.lostPots.contains(movement.roundId);
-            gain += movement.userId == player.id && !(cash && wentBack) ? movement.amount : 0;
+            gain +=
+                movement.userId == player.id && !(cash && wentBack(movement.roundId)) ? movement.amount : 0;
         }
         const qint64 wallet = world.backend.balances(player.id).total();
         const qint64 expected = player.funds + (cash ? gain : 0);

@@ -92,6 +92,10 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
         bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
+    } else if (is<ProceedCallSideShowOnServer>(call) && seat == hand_.turn && bettor->second.priced < 0) {
+        // The master takes the stake that the seat had when it asked; a look after the request, which the
+        // master hears later, does not raise it.
+        bettor->second.priced = bettor->second.stake;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;
     } else if (const auto raised = read<UpdateBootAmount>(call); raised && !isMaster) {
@@ -134,22 +138,25 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
 }
 
 /// Seen players pay double the blind stake, blind players half the seen stake, up to the chaal limit; a
-/// stake never falls below the boot or the seat's own last stake.
-double Referee::stakeForTurn(int seat, bool countGone, bool beforeRaise) const {
+/// stake never falls below the boot or the seat's own last stake. `unheard` holds the seats whose last look
+/// the master may not have heard yet, by their place among the bettors.
+double Referee::stakeForTurn(int seat, bool countGone, unsigned unheard) const {
     double highestBlind = 0, highestSeen = 0;
+    unsigned place = 0;
+    bool holderUnheard = false;
     for (const auto& [other, each] : hand_.bettors) {
+        // As the seat was before its last look at its cards.
+        const bool unlooked = (unheard >> place++ & 1) && each.beforeRaise >= 0;
+        holderUnheard = holderUnheard || (other == seat && unlooked);
         if (!countGone && chairs_.at(other).gone)
             continue;
-        // As the seat was before its last look at its cards.
-        const bool unlooked = beforeRaise && each.beforeRaise >= 0;
         const double stake = unlooked ? each.beforeRaise : each.stake;
         double& highest = each.seen && !unlooked ? highestSeen : highestBlind;
         highest = std::max(highest, stake);
     }
     const Bettor& holder = hand_.bettors.at(seat);
-    const bool unlooked = beforeRaise && holder.beforeRaise >= 0;
-    const double own = unlooked ? holder.beforeRaise : holder.stake;
-    double going = holder.seen && !unlooked
+    const double own = holderUnheard ? holder.beforeRaise : holder.stake;
+    double going = holder.seen && !holderUnheard
                        ? (highestBlind >= highestSeen && highestBlind > 0 ? 2 * highestBlind : highestSeen)
                        : (highestSeen > highestBlind ? highestSeen / 2 : highestBlind);
     if (going > 0 && limits_.chalLimit > 0 && going >= limits_.chalLimit)
@@ -274,7 +281,7 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     hand_.pot += amount;
     // Only a chaal calls for the showdown; the stake of a show or side show does not.
     hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
-    movements.push_back({chairs_[seat].userId, roundId_, -amount});
+    movements.push_back({chairs_[seat].userId, roundId_, -amount, chairs_[seat].gone});
 }
 
 void Referee::turnGiven(int seat, double stake) {
@@ -282,15 +289,16 @@ void Referee::turnGiven(int seat, double stake) {
                    "a seat that is not in the hand gets the turn");
     trace_.require(!hand_.atPotLimit, "a turn is given after the pot reached its limit");
     if (hand_.bettors.contains(seat)) {
+        // Each look since the seat's last turn may or may not have reached the master, independently.
         bool fits = false;
+        const unsigned combinations = 1u << hand_.bettors.size();
         for (const bool countGone : {false, true}) {
-            for (const bool beforeRaise : {false, true})
-                fits =
-                    fits || std::llabs(paise(stakeForTurn(seat, countGone, beforeRaise)) - paise(stake)) <= 1;
+            for (unsigned unheard = 0; unheard < combinations && !fits; ++unheard)
+                fits = std::llabs(paise(stakeForTurn(seat, countGone, unheard)) - paise(stake)) <= 1;
         }
         trace_.require(fits, QString("a turn at a stake of %1 where the rules give %2")
                                  .arg(stake)
-                                 .arg(stakeForTurn(seat, false, false)));
+                                 .arg(stakeForTurn(seat, false, 0)));
         Bettor& bettor = hand_.bettors[seat];
         bettor.stake = std::max(bettor.stake, stake);
         bettor.doubling = false;
@@ -342,7 +350,7 @@ void Referee::won(int seat, qint64 pot) {
         trace_.require(other == seat || wasCompared || isOut(other),
                        "the pot is won past a seat still in play");
     }
-    movements.push_back({chairs_[seat].userId, roundId_, pot});
+    movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
     settledRounds_.insert(roundId_);
     ended.push_back({roundId_, true});
     hand_ = {};
@@ -374,6 +382,8 @@ void Referee::stateSent(const ManagerInfo& state) {
 void Referee::roomClosed() {
     // When the last one who knew the hand crashes, nobody is there to end it.
     trace_.require(hand_.pot == 0 || crashPending_, "the room closes on an unpaid pot");
+    if (hand_.pot != 0)
+        abandoned.insert(roundId_);
     trace_.note("the room closes");
     chairs_.clear();
     master_.clear();

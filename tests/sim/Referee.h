@@ -9,6 +9,8 @@
 
 #include <QSet>
 
+#include <set>
+
 namespace zorvik::sim {
 
 /// A stake (negative) or a win that the room has passed on, in paise.
@@ -16,6 +18,8 @@ struct Movement {
     QString userId;
     QString roundId;
     qint64 amount = 0;
+    /// The room had seen its owner leave or drop, so the owner's phone never heard of it.
+    bool afterOwnerLeft = false;
     bool operator<(const Movement& other) const {
         return std::tie(userId, roundId, amount) < std::tie(other.userId, other.roundId, other.amount);
     }
@@ -42,6 +46,8 @@ public:
         QString master;
     };
     std::map<QString, LostPot> lostPots;
+    /// Rounds whose room closed on their pot, when the last one who knew the hand had crashed.
+    std::set<QString> abandoned;
     /// The round of each hand that ended, and whether a seat was paid in it.
     struct Ended {
         QString roundId;
@@ -99,7 +105,7 @@ private:
     void fromAnyone(const QString& sender, bool isMaster, const RoomCall& call);
     void fromController(bool isMaster, const RoomCall& call);
     void stakeRaised(int seat, double stake, bool byMaster);
-    double stakeForTurn(int seat, bool countGone, bool beforeRaise) const;
+    double stakeForTurn(int seat, bool countGone, unsigned unheard) const;
     void requireFreshDeal();
     void andarBaharBet(int seat, double amount, int side, int sideTotal);
     void fromMaster(const RoomCall& call);

@@ -106,6 +106,18 @@ TEST_F(TableTrust, ARepeatedChaalIsPaidOnce) {
     expectAgreement();
 }
 
+TEST_F(TableTrust, AnOwnMoveStampedByTheRoomAsTheNewMastersIsNoOverrule) {
+    // The room names client 1 master before client 1 hears of it, so its pack after its own chaal arrives as
+    // the master's; it is the owner's move, refused like on its own copy, and not a time-out's pack.
+    ASSERT_TRUE(client(0).rooms.setMaster(client(1).rooms.localActor()));
+    world.advance(0.001);
+    client(1).seat()->send<rpc::ChaalPlayer>();
+    client(1).seat()->send<rpc::PackPlayer>();
+    world.settle();
+    EXPECT_FALSE(seatOf(client(1)).IsPacked);
+    expectAgreement();
+}
+
 TEST_F(TableTrust, HalfARequestDoesNotStallTheTable) {
     client(1).seat()->send<rpc::CallSideShow>();
     world.advance(1.5);

@@ -118,8 +118,9 @@ void PlayerManager::ChaalPlayer() {
 }
 
 void PlayerManager::PackPlayer(const RoomSender& sender) {
-    // A move that crossed the master's time-out came too late.
-    const bool overruled = sender.wasMaster && request_ != Request::None;
+    // A move that crossed the master's time-out came too late. The owner's own pack is never that, even
+    // when the room already counts it as the new master while its own copy does not know yet.
+    const bool overruled = sender.wasMaster && sender.actor != owner && request_ != Request::None;
     if (table_.typeTable == eTable::AndarBahar || !(playerData.IsLocalPlayer || overruled))
         return;
     if (IsMine() && !playerData.IsPacked)
