@@ -50,10 +50,10 @@ PasswordStep CloudAccounts::verifyEmail(const QString& email, const QString& pas
     if (!account)
         throw wrong;
     return {[hash = account->value(1).toByteArray(), given = password.toUtf8()] {
-                return QByteArray(crypto_pwhash_str_verify(hash.constData(), given.constData(),
-                                                           size_t(given.size())) == 0
-                                      ? "1"
-                                      : "");
+                return QByteArray(
+                    crypto_pwhash_str_verify(hash.constData(), given.constData(), size_t(given.size())) == 0
+                        ? "1"
+                        : "");
             },
             [user = account->value(0).toString(), wrong](const QByteArray& right) {
                 if (right.isEmpty())
@@ -75,7 +75,8 @@ PasswordStep CloudAccounts::create(const QString& email, const QString& password
     return {[given = password.toUtf8()] {
                 char hash[crypto_pwhash_STRBYTES];
                 if (crypto_pwhash_str(hash, given.constData(), size_t(given.size()),
-                                      crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                                      crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
                     return QByteArray();
                 return QByteArray(hash);
             },

@@ -65,7 +65,8 @@ void CloudPeer::receive(const QByteArray& text) {
         return handle(text);
     if (queued_.size() < maxQueued)
         return queued_.push_back(text);
-    reply(QJsonDocument::fromJson(text).object(), []() -> std::optional<QJsonObject> { throw CloudRefusal{busy}; });
+    reply(QJsonDocument::fromJson(text).object(),
+          []() -> std::optional<QJsonObject> { throw CloudRefusal{busy}; });
 }
 
 void CloudPeer::handle(const QByteArray& text) {
@@ -77,7 +78,8 @@ void CloudPeer::handle(const QByteArray& text) {
     });
 }
 
-void CloudPeer::reply(const QJsonObject& request, const std::function<std::optional<QJsonObject>()>& answering) {
+void CloudPeer::reply(const QJsonObject& request,
+                      const std::function<std::optional<QJsonObject>()>& answering) {
     QJsonObject message;
     try {
         const std::optional<QJsonObject> answer = answering();

@@ -398,7 +398,8 @@ TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfCloudAccountCreations) 
     CloudAccountBurst burst(services, true);
     EXPECT_TRUE(watch.probeUntil([&] { return burst.answered(); }));
     watch.expectResponsive(QString("%1 cloud accounts, %2 refusals").arg(burst.created).arg(burst.refused));
-    EXPECT_EQ(burst.created, CloudAccountBurst::connections * CloudAccountBurst::accountsEach) << burst.errors.join('\n');
+    EXPECT_EQ(burst.created, CloudAccountBurst::connections * CloudAccountBurst::accountsEach)
+        << burst.errors.join('\n');
     EXPECT_EQ(burst.outOfOrder, 0);
 }
 
