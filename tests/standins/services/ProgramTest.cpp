@@ -300,8 +300,15 @@ public:
         ASSERT_GT(answerMs_.size(), 20U);
         // The probe shares a busy machine with the test run, so one late answer in twenty is its own delay; a
         // service that hashes on its loop keeps every probe waiting for seconds.
+        // Under the sanitizers every step of the services is several times slower.
+#ifdef __SANITIZE_ADDRESS__
+        constexpr qint64 promptMs = 400;
+#else
+        constexpr qint64 promptMs = 100;
+#endif
         std::ranges::sort(answerMs_);
-        EXPECT_LT(answerMs_[answerMs_.size() * 95 / 100], 100) << answerMs_.size() << " answers; " << burst;
+        EXPECT_LT(answerMs_[answerMs_.size() * 95 / 100], promptMs)
+            << answerMs_.size() << " answers; " << burst;
         EXPECT_LT(answerMs_.back(), 1000) << burst;
         EXPECT_EQ(table_.state(), QAbstractSocket::ConnectedState);
         EXPECT_GT(pongs_, int(answerMs_.size()) / 2);
