@@ -44,31 +44,51 @@ QString CloudAccounts::verifyPlayer(const QString& userId, const QString& verifi
     return userId;
 }
 
-QString CloudAccounts::verifyEmail(const QString& email, const QString& password) {
+PasswordStep CloudAccounts::verifyEmail(const QString& email, const QString& password) {
     const auto account = db_.row("SELECT user, password FROM cloud_accounts WHERE email = ?", {email});
-    const QByteArray given = password.toUtf8();
-    if (!account || crypto_pwhash_str_verify(account->value(1).toByteArray().constData(), given.constData(),
-                                             given.size()) != 0)
-        throw CloudRefusal{"The e-mail address or the password is wrong"};
-    return account->value(0).toString();
+    const CloudRefusal wrong{"The e-mail address or the password is wrong"};
+    if (!account)
+        throw wrong;
+    return {[hash = account->value(1).toByteArray(), given = password.toUtf8()] {
+                return QByteArray(
+                    crypto_pwhash_str_verify(hash.constData(), given.constData(), size_t(given.size())) == 0
+                        ? "1"
+                        : "");
+            },
+            [user = account->value(0).toString(), wrong](const QByteArray& right) {
+                if (right.isEmpty())
+                    throw wrong;
+                return user;
+            }};
 }
 
-QString CloudAccounts::create(const QString& email, const QString& password) {
+PasswordStep CloudAccounts::create(const QString& email, const QString& password) {
     const QStringList halves = email.split('@');
     if (halves.size() != 2 || halves.contains(QString()) || email.size() > 254)
         throw CloudRefusal{"The e-mail address is badly formed"};
     if (password.size() < minPassword)
         throw CloudRefusal{"The password is too short"};
-    const QByteArray given = password.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, given.constData(), given.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw CloudRefusal{"The service is out of memory"};
-    const QString user = 'u' + newCloudToken();
-    if (db_.run("INSERT OR IGNORE INTO cloud_accounts (user, email, password) VALUES (?, ?, ?)",
-                {user, email, QString::fromLatin1(hash)}) == 0)
-        throw CloudRefusal{"The e-mail address is already in use"};
-    return user;
+    const CloudRefusal taken{"The e-mail address is already in use"};
+    // Spares a hash; the insert checks again, since another may take the address meanwhile.
+    if (db_.row("SELECT 1 FROM cloud_accounts WHERE email = ?", {email}))
+        throw taken;
+    return {[given = password.toUtf8()] {
+                char hash[crypto_pwhash_STRBYTES];
+                if (crypto_pwhash_str(hash, given.constData(), size_t(given.size()),
+                                      crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                    return QByteArray();
+                return QByteArray(hash);
+            },
+            [this, email, taken](const QByteArray& hash) {
+                if (hash.isEmpty())
+                    throw CloudRefusal{"The service is out of memory"};
+                const QString user = 'u' + newCloudToken();
+                if (db_.run("INSERT OR IGNORE INTO cloud_accounts (user, email, password) VALUES (?, ?, ?)",
+                            {user, email, QString::fromLatin1(hash)}) == 0)
+                    throw taken;
+                return user;
+            }};
 }
 
 void CloudAccounts::confirmEmail(const QString& user) {

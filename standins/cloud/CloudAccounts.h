@@ -9,6 +9,13 @@ namespace zorvik::standin {
 
 class Database;
 
+// A password hashed or checked in two steps, so that the slow one can leave the event loop: `work` touches
+// nothing shared and may run on any thread, then `then` takes its result and gives the user's id.
+struct PasswordStep {
+    std::function<QByteArray()> work;
+    std::function<QString(const QByteArray&)> then;
+};
+
 // Who may sign in to the cloud, and the sessions that outlast a dropped line. Refusals throw CloudRefusal.
 class CloudAccounts {
 public:
@@ -17,10 +24,10 @@ public:
 
     CloudAccounts(Database& db, Verifier verifier);
 
-    // Each gives the user's id.
+    // Gives the user's id.
     QString verifyPlayer(const QString& userId, const QString& verificationId) const;
-    QString verifyEmail(const QString& email, const QString& password);
-    QString create(const QString& email, const QString& password);
+    PasswordStep verifyEmail(const QString& email, const QString& password);
+    PasswordStep create(const QString& email, const QString& password);
     // No mail leaves the stand-in: asking for the verification counts as having followed it.
     void confirmEmail(const QString& user);
     QJsonObject describe(const QString& user);

@@ -3,9 +3,11 @@
 #include "platform/cloud/CloudResult.h"
 #include "standins/cloud/CloudService.h"
 #include "standins/common/Database.h"
+#include "standins/common/SlowWork.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 
 namespace zorvik::standin {
 
@@ -15,6 +17,8 @@ constexpr qsizetype maxRequestBytes = 512 << 10;
 constexpr qint64 maxInlineFileBytes = 4 << 20;
 constexpr size_t maxListeners = 1000;
 constexpr size_t maxUploads = 8;
+constexpr size_t maxQueued = 64;
+constexpr char busy[] = "Too many requests at once. Please try again in a moment.";
 
 CloudRef refOf(const QJsonObject& request) {
     const std::optional<CloudRef> ref = CloudRef::fromWire(request);
@@ -29,10 +33,17 @@ CloudChange changeOf(const QJsonObject& wire) {
     return {refOf(wire), wire["value"]};
 }
 
+QJsonObject with(const QJsonValue& value) {
+    return {{"value", value}};
+}
+
 } // namespace
 
 CloudPeer::CloudPeer(CloudService& service, std::unique_ptr<Link> link)
-    : service_(service), link_(std::move(link)) {
+    : service_(service), link_(std::move(link)), caller_(link_->peerAddress()) {
+    // A link that knows no address is a caller of its own.
+    if (caller_.isEmpty())
+        caller_ = "link " + newCloudToken();
     QObject::connect(link_.get(), &Link::received, link_.get(),
                      [this](const QByteArray& text) { receive(text); });
 }
@@ -50,31 +61,49 @@ void CloudPeer::hangUp() {
 }
 
 void CloudPeer::receive(const QByteArray& text) {
-    const QJsonObject request = QJsonDocument::fromJson(text).object();
-    QJsonObject reply;
-    try {
-        if (text.size() > maxRequestBytes)
-            throw CloudRefusal{cloudError::tooLarge};
-        reply = answer(request);
-    } catch (const CloudRefusal& refusal) {
-        reply = {{"error", refusal.error}};
-    } catch (const DatabaseError& error) {
-        qWarning("The cloud's database failed: %s", error.what());
-        reply = {{"error", "The service failed"}};
-    }
-    if (request.contains("listener")) {
-        if (!reply.contains("error"))
-            return;
-        reply["event"] = "change";
-        reply["listener"] = request["listener"];
-    }
-    reply["id"] = request["id"];
-    send(reply);
+    if (!waiting_)
+        return handle(text);
+    if (queued_.size() < maxQueued)
+        return queued_.push_back(text);
+    reply(QJsonDocument::fromJson(text).object(),
+          []() -> std::optional<QJsonObject> { throw CloudRefusal{busy}; });
 }
 
-QJsonObject CloudPeer::answer(const QJsonObject& request) {
+void CloudPeer::handle(const QByteArray& text) {
+    const QJsonObject request = QJsonDocument::fromJson(text).object();
+    reply(request, [&] {
+        if (text.size() > maxRequestBytes)
+            throw CloudRefusal{cloudError::tooLarge};
+        return answer(request);
+    });
+}
+
+void CloudPeer::reply(const QJsonObject& request,
+                      const std::function<std::optional<QJsonObject>()>& answering) {
+    QJsonObject message;
+    try {
+        const std::optional<QJsonObject> answer = answering();
+        if (!answer)
+            return;
+        message = *answer;
+    } catch (const CloudRefusal& refusal) {
+        message = {{"error", refusal.error}};
+    } catch (const DatabaseError& error) {
+        qWarning("The cloud's database failed: %s", error.what());
+        message = {{"error", "The service failed"}};
+    }
+    if (request.contains("listener")) {
+        if (!message.contains("error"))
+            return;
+        message["event"] = "change";
+        message["listener"] = request["listener"];
+    }
+    message["id"] = request["id"];
+    send(message);
+}
+
+std::optional<QJsonObject> CloudPeer::answer(const QJsonObject& request) {
     const auto text = [&](const char* name) { return requiredText(request, name); };
-    const auto with = [](const QJsonValue& value) { return QJsonObject{{"value", value}}; };
     CloudAccounts& accounts = service_.accounts;
     const QString operation = text("op");
     if (operation == "hello")
@@ -86,21 +115,21 @@ QJsonObject CloudPeer::answer(const QJsonObject& request) {
     if (operation == "signIn")
         return with(signIn(accounts.verifyPlayer(text("user"), text("verification"))));
     if (operation == "signInWithEmail")
-        return with(signIn(accounts.verifyEmail(text("email"), text("password"))));
+        return signInAfter(request, accounts.verifyEmail(text("email"), text("password")));
     if (operation == "createUser")
-        return with(signIn(accounts.create(text("email"), text("password"))));
+        return signInAfter(request, accounts.create(text("email"), text("password")));
     if (operation == "signOut") {
         accounts.closeSession(text("session"));
         accounts.closeSession(std::exchange(session_, {}));
         becomeUser({});
-        return {};
+        return QJsonObject();
     }
 
     if (user_.isEmpty())
         throw CloudRefusal{cloudError::denied};
     if (operation == "verifyEmail") {
         accounts.confirmEmail(user_);
-        return {};
+        return QJsonObject();
     }
     if (operation == "call")
         return with(service_.functions.call(user_, text("function"), request["arguments"].toObject()));
@@ -109,6 +138,33 @@ QJsonObject CloudPeer::answer(const QJsonObject& request) {
     if (operation == "getFile" || operation == "fileUrl")
         return with(getFile(request, operation == "fileUrl"));
     return useTree(operation, request);
+}
+
+std::optional<QJsonObject> CloudPeer::signInAfter(const QJsonObject& request, PasswordStep step) {
+    SlowWork* hashing = service_.hashing;
+    if (!hashing)
+        return with(signIn(step.then(step.work())));
+    if (!hashing->admits(caller_))
+        throw CloudRefusal{busy};
+    waiting_ = true;
+    hashing->run(caller_, std::move(step.work),
+                 [this, alive = QPointer<Link>(link_.get()), request,
+                  then = std::move(step.then)](const QByteArray& result) {
+                     if (!alive)
+                         return;
+                     reply(request, [&] { return with(signIn(then(result))); });
+                     resume();
+                 });
+    return std::nullopt;
+}
+
+void CloudPeer::resume() {
+    waiting_ = false;
+    while (!waiting_ && !queued_.empty()) {
+        const QByteArray next = std::move(queued_.front());
+        queued_.pop_front();
+        handle(next);
+    }
 }
 
 QJsonValue CloudPeer::greet(const QJsonObject& request) {

@@ -4,13 +4,17 @@
 
 #include <QJsonObject>
 
+#include <deque>
 #include <map>
+#include <optional>
 
 namespace zorvik::standin {
 
 class CloudService;
+struct PasswordStep;
 
-// One connected client: who is signed in there, what it listens to, and its unfinished uploads.
+// One connected client: who is signed in there, what it listens to, and its unfinished uploads. It answers
+// its requests in order, so those that follow a password's check wait for it.
 class CloudPeer {
 public:
     CloudPeer(CloudService& service, std::unique_ptr<Link> link);
@@ -22,7 +26,12 @@ public:
 
 private:
     void receive(const QByteArray& text);
-    QJsonObject answer(const QJsonObject& request);
+    void handle(const QByteArray& text);
+    // Sends what `answering` gives or refuses; nothing when the answer comes later.
+    void reply(const QJsonObject& request, const std::function<std::optional<QJsonObject>()>& answering);
+    std::optional<QJsonObject> answer(const QJsonObject& request);
+    std::optional<QJsonObject> signInAfter(const QJsonObject& request, PasswordStep step);
+    void resume();
     QJsonValue greet(const QJsonObject& request);
     QJsonValue signIn(const QString& user);
     void becomeUser(const QString& user);
@@ -34,6 +43,9 @@ private:
 
     CloudService& service_;
     std::unique_ptr<Link> link_;
+    QString caller_;
+    bool waiting_ = false;
+    std::deque<QByteArray> queued_;
     QString user_;
     QString session_;
     QString pushToken_;

@@ -11,6 +11,7 @@
 namespace zorvik::standin {
 
 class CloudPeer;
+class SlowWork;
 
 // The stand-in for the hosted application backend; docs/cloud-protocol.md describes what it speaks.
 // Clients talk to it over links, and fetch stored files over HTTP under "/files/".
@@ -28,6 +29,8 @@ public:
     CloudAccounts accounts;
     CloudFiles files;
     CloudFunctions functions;
+    /// Where passwords are hashed and checked, with its limits per caller; without it, on the spot.
+    SlowWork* hashing = nullptr;
 
 private:
     std::list<CloudPeer> peers_;

@@ -37,6 +37,9 @@ int serve(const Options& options) {
     SystemRandom random;
     StandIns standIns(scheduler, random, options.dataDir);
     standIns.backend.slowWork().setLimits(options.hashing);
+    // The cloud's e-mail accounts share the threads and the limits, so one caller gains nothing from the
+    // other path.
+    standIns.cloud.hashing = &standIns.backend.slowWork();
     standIns.rooms.setLimits(options.rooms);
     HttpFront http(standIns, options.http);
     SocketFront sockets(standIns.links);

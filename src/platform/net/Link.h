@@ -18,6 +18,8 @@ public:
     virtual void close() = 0;
     /// Bytes sent that the other end has not taken yet.
     virtual qint64 backlog() const = 0;
+    /// The other end's network address, when there is one, for limits per caller.
+    virtual QString peerAddress() const { return {}; }
 
 signals:
     /// Only on the end that dialled; an accepted link is open already.

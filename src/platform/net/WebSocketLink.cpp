@@ -54,6 +54,10 @@ qint64 WebSocketLink::backlog() const {
     return socket_ ? socket_->bytesToWrite() : 0;
 }
 
+QString WebSocketLink::peerAddress() const {
+    return socket_ ? socket_->peerAddress().toString() : QString();
+}
+
 void WebSocketLink::end() {
     if (!socket_)
         return;

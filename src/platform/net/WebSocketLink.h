@@ -18,6 +18,7 @@ public:
     void send(const QByteArray& message) override;
     void close() override;
     qint64 backlog() const override;
+    QString peerAddress() const override;
 
 private:
     void end();

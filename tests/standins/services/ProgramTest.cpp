@@ -258,18 +258,73 @@ TEST(ServicesProgram, APasswordThatItsSetterNeverProvedOpensNothing) {
     EXPECT_EQ(withPassword("stranger", ownersPhone.codeOf(4)), "420");
 }
 
+// During a burst of slow requests, how soon the backend answers a quick one, and whether a live table keeps
+// answering its pings.
+class Responsiveness {
+public:
+    explicit Responsiveness(const ServicesProcess& services) : services_(services) {
+        QObject::connect(&table_, &QWebSocket::binaryMessageReceived, [this](const QByteArray& frame) {
+            for (const roomwire::Notice& notice : roomwire::decodeNotices(frame))
+                pongs_ += std::holds_alternative<roomwire::Pong>(notice);
+        });
+        table_.open(QUrl(services.socketAddress + "rooms"));
+        EXPECT_TRUE(waitUntil([&] { return table_.state() == QAbstractSocket::ConnectedState; }, 30));
+        table_.sendBinaryMessage(roomwire::encodeRequest(roomwire::Hello{.version = "v1", .userId = "host"}) +
+                                 roomwire::encodeRequest(roomwire::CreateRoom{.options = {.maxPlayers = 4}}));
+    }
+
+    /// Probes every 50 ms until `done`.
+    bool probeUntil(const std::function<bool()>& done) {
+        std::optional<QElapsedTimer> asked;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            table_.sendBinaryMessage(roomwire::encodeRequest(roomwire::Ping{}));
+            if (asked)
+                return;
+            asked.emplace().start();
+            probe_.send({.address = services_.httpAddress + "api/GetRoominfo?roomtype=Free"},
+                        [this, &asked](const HttpResponse& response) {
+                            answerMs_.push_back(response.ok() ? asked->elapsed() : 1'000'000);
+                            asked.reset();
+                        });
+        });
+        ticks.start(50);
+        const bool finished = waitUntil(done, 240);
+        ticks.stop();
+        // The last probe's answer would find `asked` gone.
+        waitUntil([&] { return !asked; }, 5);
+        return finished;
+    }
+
+    void expectResponsive(const QString& burst) {
+        ASSERT_GT(answerMs_.size(), 20U);
+        // The probe shares a busy machine with the test run, so one late answer in twenty is its own delay; a
+        // service that hashes on its loop keeps every probe waiting for seconds.
+        // Under the sanitizers every step of the services is several times slower.
+#ifdef __SANITIZE_ADDRESS__
+        constexpr qint64 promptMs = 400;
+#else
+        constexpr qint64 promptMs = 100;
+#endif
+        std::ranges::sort(answerMs_);
+        EXPECT_LT(answerMs_[answerMs_.size() * 95 / 100], promptMs)
+            << answerMs_.size() << " answers; " << burst;
+        EXPECT_LT(answerMs_.back(), 1000) << burst;
+        EXPECT_EQ(table_.state(), QAbstractSocket::ConnectedState);
+        EXPECT_GT(pongs_, int(answerMs_.size()) / 2);
+    }
+
+private:
+    const ServicesProcess& services_;
+    QWebSocket table_;
+    int pongs_ = 0;
+    CurlHttp probe_;
+    std::vector<qint64> answerMs_;
+};
+
 TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfAccountCreations) {
     ServicesProcess services;
-    QWebSocket table;
-    int pongs = 0;
-    QObject::connect(&table, &QWebSocket::binaryMessageReceived, [&](const QByteArray& frame) {
-        for (const roomwire::Notice& notice : roomwire::decodeNotices(frame))
-            pongs += std::holds_alternative<roomwire::Pong>(notice);
-    });
-    table.open(QUrl(services.socketAddress + "rooms"));
-    ASSERT_TRUE(waitUntil([&] { return table.state() == QAbstractSocket::ConnectedState; }, 30));
-    table.sendBinaryMessage(roomwire::encodeRequest(roomwire::Hello{.version = "v1", .userId = "host"}) +
-                            roomwire::encodeRequest(roomwire::CreateRoom{.options = {.maxPlayers = 4}}));
+    Responsiveness watch(services);
 
     CurlHttp burst;
     int created = 0, refused = 0;
@@ -289,40 +344,82 @@ TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfAccountCreations) {
     for (int i = 0; i < 200; ++i)
         create(i);
 
-    CurlHttp probe;
-    std::vector<qint64> answerMs;
-    std::optional<QElapsedTimer> asked;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        table.sendBinaryMessage(roomwire::encodeRequest(roomwire::Ping{}));
-        if (asked)
-            return;
-        asked.emplace().start();
-        probe.send({.address = services.httpAddress + "api/GetRoominfo?roomtype=Free"},
-                   [&](const HttpResponse& response) {
-                       answerMs.push_back(response.ok() ? asked->elapsed() : 1'000'000);
-                       asked.reset();
-                   });
-    });
-    ticks.start(50);
-    EXPECT_TRUE(waitUntil([&] { return created == 200; }, 240));
-    ticks.stop();
+    EXPECT_TRUE(watch.probeUntil([&] { return created == 200; }));
+    watch.expectResponsive(QString("%1 refusals").arg(refused));
+}
 
-    ASSERT_GT(answerMs.size(), 20U);
-    // The probe shares a busy machine with the test run, so one late answer in twenty is its own delay; a
-    // service that hashes on its loop keeps every probe waiting for seconds.
-    // Under the sanitizers every step of the services is several times slower.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr qint64 promptMs = 400;
-#else
-    constexpr qint64 promptMs = 100;
-#endif
-    std::ranges::sort(answerMs);
-    EXPECT_LT(answerMs[answerMs.size() * 95 / 100], promptMs)
-        << answerMs.size() << " answers, " << refused << " refusals";
-    EXPECT_LT(answerMs.back(), 1000);
-    EXPECT_EQ(table.state(), QAbstractSocket::ConnectedState);
-    EXPECT_GT(pongs, int(answerMs.size()) / 2);
+// Cloud connections from one address that each ask for a few e-mail accounts at once, and check that each
+// connection's answers come in the order of its requests.
+struct CloudAccountBurst {
+    static constexpr int connections = 40, accountsEach = 5;
+    static constexpr char busy[] = "Too many requests at once. Please try again in a moment.";
+
+    CloudAccountBurst(const ServicesProcess& services, bool retry) {
+        for (int c = 0; c < connections; ++c) {
+            QObject::connect(&sockets[c], &QWebSocket::binaryMessageReceived,
+                             [this, c, retry](const QByteArray& text) {
+                                 const QJsonObject answer = QJsonDocument::fromJson(text).object();
+                                 const int id = answer["id"].toInt();
+                                 outOfOrder += sent[c].empty() || sent[c].front() != id;
+                                 if (!sent[c].empty())
+                                     sent[c].pop_front();
+                                 const QJsonObject request = requests.take(id);
+                                 if (request["op"] != "createUser")
+                                     return;
+                                 if (answer["value"]["user"].toString().startsWith('u'))
+                                     return void(++created);
+                                 if (retry && answer["error"] == busy) {
+                                     ++refused;
+                                     return QTimer::singleShot(200, [this, c, request] { send(c, request); });
+                                 }
+                                 errors << answer["error"].toString();
+                             });
+            QObject::connect(&sockets[c], &QWebSocket::connected, [this, c] {
+                send(c, {{"op", "hello"}, {"session", ""}, {"token", ""}});
+                for (int i = 0; i < accountsEach; ++i)
+                    send(c, {{"op", "createUser"},
+                             {"email", QString("burst%1.%2@zorvik.example").arg(c).arg(i)},
+                             {"password", "long enough"}});
+            });
+            sockets[c].open(QUrl(services.socketAddress + "cloud"));
+        }
+    }
+    void send(int c, QJsonObject request) {
+        request["id"] = ++lastId;
+        requests[lastId] = request;
+        sent[c].push_back(lastId);
+        sockets[c].sendTextMessage(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    }
+    bool answered() const { return created + errors.size() == connections * accountsEach; }
+
+    std::array<QWebSocket, connections> sockets;
+    std::array<std::deque<int>, connections> sent;
+    QHash<int, QJsonObject> requests;
+    int lastId = 0, created = 0, refused = 0, outOfOrder = 0;
+    QStringList errors;
+};
+
+TEST(ServicesProgram, AnswersAndKeepsATableDuringABurstOfCloudAccountCreations) {
+    ServicesProcess services;
+    Responsiveness watch(services);
+    CloudAccountBurst burst(services, true);
+    EXPECT_TRUE(watch.probeUntil([&] { return burst.answered(); }));
+    watch.expectResponsive(QString("%1 cloud accounts, %2 refusals").arg(burst.created).arg(burst.refused));
+    EXPECT_EQ(burst.created, CloudAccountBurst::connections * CloudAccountBurst::accountsEach)
+        << burst.errors.join('\n');
+    EXPECT_EQ(burst.outOfOrder, 0);
+}
+
+TEST(ServicesProgram, RefusesACloudAccountOverTheLimitOfItsCaller) {
+    ServicesProcess services({"--hash-threads", "1", "--hashes-per-caller", "1"});
+    CloudAccountBurst burst(services, false);
+    ASSERT_TRUE(waitUntil([&] { return burst.answered(); }, 60));
+    // The connections share one address: while one's hash runs, the others are turned away, each in its turn.
+    EXPECT_GT(burst.created, 0);
+    EXPECT_GT(burst.errors.size(), 0);
+    for (const QString& error : burst.errors)
+        EXPECT_EQ(error, CloudAccountBurst::busy);
+    EXPECT_EQ(burst.outOfOrder, 0);
 }
 
 TEST(ServicesProgram, ABadStartGivesOneLineAndAFailure) {
