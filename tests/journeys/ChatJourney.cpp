@@ -70,7 +70,7 @@ protected:
 };
 
 void ChatJourney::privateChat() {
-    bala.chooseGameAvatar(7);
+    bala.chooseGameAvatar(2);
     bala.click("SocialButton");
     bala.click("tabChats");
     bala.waitForText("No chats yet");
