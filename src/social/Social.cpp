@@ -22,12 +22,12 @@ Social::Social(Platform& platform, AppManager& hub, const StaticValues& values, 
       chats(platform.scheduler, cloud, users, hub.VIEW_CONTROLLER, platform.log),
       images(platform.scheduler, platform.http, platform.log,
              DiskStorage(platform.device.persistentDataPath())),
-      user(services, values, presence), navigator(chats, this), tabs(services, this), calls(services, this),
-      myProfile(services, ProfileType::My, this), anotherProfile(services, ProfileType::Another, this),
-      worldNews(services, FeedDataType::World, this), friendsNews(services, FeedDataType::Friend, this),
-      feedPreview(services, this), feedPopup(services, this), people(services, this),
-      userFriends(services, this), inbox(services, this), conversation(services, calls, this),
-      groups(services, this), settings(services, this) {
+      user(services, values, presence), gameAvatar(services, values, users), navigator(chats, this),
+      tabs(services, this), calls(services, this), myProfile(services, ProfileType::My, this),
+      anotherProfile(services, ProfileType::Another, this), worldNews(services, FeedDataType::World, this),
+      friendsNews(services, FeedDataType::Friend, this), feedPreview(services, this),
+      feedPopup(services, this), people(services, this), userFriends(services, this), inbox(services, this),
+      conversation(services, calls, this), groups(services, this), settings(services, this) {
     navigator.attach(ScreenId::MyProfile, myProfile);
     navigator.attach(ScreenId::AnotherProfile, anotherProfile);
     navigator.attach(ScreenId::WorldNews, worldNews);
@@ -66,8 +66,10 @@ void Social::followSession(AppManager& hub) {
     connect(&user, &SocialUser::started, this, [this] {
         tabs.AddListeners();
         calls.startListening();
+        gameAvatar.follow();
     });
     connect(&user, &SocialUser::ended, this, [this] {
+        gameAvatar.stop();
         calls.stopListening();
         tabs.RemoveListeners();
         // Still signed in to the game, the user lands in the lobby; after a logout the sign-in has the

@@ -14,6 +14,7 @@
 #include "social/people/UserProfileLoader.h"
 #include "social/store/FeedStore.h"
 #include "social/store/FriendStore.h"
+#include "social/store/GameAvatar.h"
 #include "social/store/PresenceStore.h"
 #include "social/store/SocialUser.h"
 #include "social/store/UserStore.h"
@@ -48,6 +49,7 @@ public:
     ChatStore chats;
     ImageService images;
     SocialUser user;
+    GameAvatar gameAvatar;
 
     ZORVIK_MEMBER(zorvik::SocialNavigator, navigator)
     ZORVIK_MEMBER(zorvik::NavigationController, tabs)

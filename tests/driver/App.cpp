@@ -145,6 +145,14 @@ double App::smallestText() const {
     return smallestTextUnder(*window().contentItem());
 }
 
+QStringList App::refusal(const QString& button, const QString& name) {
+    waitUntilGone("toast");
+    click(button);
+    waitFor("toast");
+    shot(name);
+    return hiddenByToasts(window().contentItem());
+}
+
 QQuickItem* App::find(const QString& name) const {
     return findItems(window().contentItem(), name).value(0);
 }

@@ -61,6 +61,9 @@ public:
 
     /// Lets short animations end, then saves build/shots/<name>.png.
     void shot(const QString& name, double settleSeconds = 0.35);
+    /// Presses `button` on a form that refuses it, saves the shot `name` of its toast and gives the controls
+    /// that the toast lies across.
+    QStringList refusal(const QString& button, const QString& name);
 
     Client& client() { return *client_; }
     DesktopDevice& device() { return desktop_->device; }

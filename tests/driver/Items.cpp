@@ -85,6 +85,30 @@ bool isCovered(const QQuickItem& item) {
     });
 }
 
+QStringList hiddenByToasts(QQuickItem* root) {
+    QStringList hidden;
+    const QList<QQuickItem*> items = visibleItems(root);
+    // A panel that takes the clicks around its form is no control.
+    const double panel = root->width() * root->height() / 4;
+    for (const QQuickItem* toast : findItems(root, "toast")) {
+        const QQuickItem* pill = toast->parentItem();
+        const QRectF over = pill->mapRectToScene(pill->boundingRect());
+        for (const QQuickItem* item : items) {
+            const bool control = takesClicks(*item) || item->inherits("QQuickTextInput");
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            if (!control || !item->isEnabled() || !over.intersects(area) ||
+                area.width() * area.height() > panel)
+                continue;
+            // A control's name is on its outer item.
+            const QQuickItem* named = item;
+            while (named && named->objectName().isEmpty())
+                named = named->parentItem();
+            hidden << (named ? named->objectName() : "an unnamed control");
+        }
+    }
+    return hidden;
+}
+
 void failOnQmlWarnings() {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         const bool fromQml = message.contains("qrc:") || QByteArray(context.category).contains("qml");

@@ -1,5 +1,6 @@
 #include "platform/engine/Json.h"
 #include "platform/media/Pictures.h"
+#include "tests/driver/Items.h"
 #include "tests/driver/LobbySteps.h"
 #include "tests/support/ComputerStake.h"
 
@@ -101,6 +102,7 @@ TEST_F(AccountJourney, EditsTheProfileAndTheAvatar) {
 TEST_F(AccountJourney, SubmitsIdentityDocuments) {
     for (const char* step : {"myAccountBtn", "KycTab", "PanBaseButton"})
         app.click(step);
+    EXPECT_EQ(app.refusal("PanSaveButton", "account-kyc-pan-refused"), QStringList());
     app.type("PanEnterCardNo", "ABCDE1234F");
     app.shot("account-kyc-form");
     pickPicture("PanUploadButton", "pan.png");
@@ -115,6 +117,12 @@ TEST_F(AccountJourney, SubmitsIdentityDocuments) {
     app.waitFor("VoterCardEnterCardNo");
     app.press(Qt::Key_Escape);
     app.click("KYCPassport");
+    app.waitFor("PassportEnterCardNo");
+    app.click("PassportEnterCardNo");
+    app.press(Qt::Key_Return);
+    app.waitFor("toast");
+    app.shot("account-kyc-address-refused");
+    EXPECT_EQ(hiddenByToasts(app.window().contentItem()), QStringList());
     pickPicture("PassportUploadButton", "passport.png");
     app.waitForText("PASSPORT.PNG");
     app.type("PassportEnterCardNo", "K1234567");
@@ -148,6 +156,8 @@ TEST_F(AccountJourney, SavesBankDetailsAndWithdrawsWinnings) {
 
     app.click("myAccountBtn");
     app.click("BankTab");
+    app.type("BankEnterAccountNo", "123");
+    EXPECT_EQ(app.refusal("BankSubmitButton", "account-bank-refused"), QStringList());
     app.type("BankEnterAccountNo", "12345 67890");
     app.type("BankReEnterAccountNo", "1234567890");
     app.type("BankEnterIFSCCode", "TEST0001234");
@@ -186,6 +196,7 @@ TEST_F(AccountJourney, SavesBankDetailsAndWithdrawsWinnings) {
     app.click("BankUPIToggle");
     app.waitFor("BankUPIEnterUPI");
     app.shot("account-upi");
+    EXPECT_EQ(app.refusal("BankUPISubmitButton", "account-upi-refused"), QStringList());
 }
 
 } // namespace

@@ -29,6 +29,21 @@ struct Person : SocialApp {
         App::shot(file);
     }
 
+    /// In My Account, as a player does; waits until the social network holds it.
+    void chooseGameAvatar(int index) {
+        bool copied = false;
+        const QMetaObject::Connection heard =
+            QObject::connect(&social().gameAvatar, &GameAvatar::copied, [&] { copied = true; });
+        for (const QString& step : {QString("myAccountBtn"), QString("AvatarTab"),
+                                    "Avatar" + QString::number(index), QString("ChangeAvatarSaveButton")})
+            click(step);
+        waitForText("Your avatar is saved");
+        waitUntil("the avatar in the social network", [&] { return copied; });
+        QObject::disconnect(heard);
+        press(Qt::Key_Escape);
+        waitUntilGone("Panel_MyAccount");
+    }
+
     void say(const QString& text) {
         type("MessageInput", text);
         press(Qt::Key_Return);
@@ -55,6 +70,7 @@ protected:
 };
 
 void ChatJourney::privateChat() {
+    bala.chooseGameAvatar(2);
     bala.click("SocialButton");
     bala.click("tabChats");
     bala.waitForText("No chats yet");
@@ -79,6 +95,8 @@ void ChatJourney::privateChat() {
     bala.type("MessageInput", "Shall we ask");
     asha.waitFor("TypingAnimation");
     asha.shot("chat-private");
+    // The avatar bala chose in the game, not the grey stand-in.
+    EXPECT_FALSE(asha.social().conversation.AvatarView.AvatarImage.empty());
     asha.waitForLabel("ActivityLabel", "Online");
 
     bala.press(Qt::Key_Escape);

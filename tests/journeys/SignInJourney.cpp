@@ -86,6 +86,7 @@ TEST(SignInJourney, AFriendSignsUpWithAReferralCode) {
     App app(services);
     app.click("HaveReferralCode");
     app.enterNumber("9000000002");
+    EXPECT_EQ(app.refusal("SubmitReferralButton", "signin-referral-refused"), QStringList());
     app.type("_EnterReferralCode", "alice");
     app.shot("signin-referral");
     app.click("SubmitReferralButton");

@@ -76,6 +76,24 @@ protected:
     }
 
     QList<QQuickItem*> items(const QString& name) { return findItems(window_->contentItem(), name); }
+    /// Whether any visible `upper` lies across a visible `lower`, with all that it draws.
+    bool drawnOver(const QString& lower, const QString& upper) {
+        const auto drawn = [](QQuickItem* item) {
+            QRectF area = item->mapRectToScene(item->boundingRect());
+            for (QQuickItem* child : item->childItems()) {
+                if (child->isVisible())
+                    area |= child->mapRectToScene(child->boundingRect());
+            }
+            return area;
+        };
+        for (QQuickItem* below : items(lower)) {
+            for (QQuickItem* above : items(upper)) {
+                if (below->isVisible() && above->isVisible() && drawn(below).intersects(drawn(above)))
+                    return true;
+            }
+        }
+        return false;
+    }
     QStringList values(const QString& name, const char* property = "text") {
         QStringList found;
         for (const QQuickItem* item : items(name))
@@ -126,7 +144,12 @@ TEST_F(TableLooks, FiveSeatsFromTheDealToTheWin) {
     world.advance(4);
     EXPECT_TRUE(items("sideShowMarker").isEmpty());
     press(&LocalPlayer::PackButton);
+    // A chat line sent just as the hand is decided.
+    me().controls().chat.SendMessageEvent("Well played, all of you! Shall we have one more round?");
     press(&LocalPlayer::ShowButton);
+    ASSERT_TRUE(world.runUntil([&] { return values("textGlobalInfo").join("").contains("win hand"); }));
+    shots("win-chat", 0.2);
+    EXPECT_FALSE(drawnOver("textGlobalInfo", "MessageBubble"));
     world.advance(1.2);
     shots("win", 0.4);
     EXPECT_EQ(items("position2/winnerBadge").size(), 1);

@@ -161,6 +161,43 @@ TEST_F(Profile, AnUnreadableAvatarIsRefused) {
     EXPECT_TRUE(stored(paths::allPosts()).isNull());
 }
 
+TEST_F(Profile, TheAvatarChosenInTheGameIsShownUntilAnotherIsChosen) {
+    const auto chooseInGame = [&](QColor colour) {
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(colour);
+        bob.session.account.UpdateAvatarAPICall(bob.id, jpegBase64(picture), [](const auto&) {});
+        world.settle();
+    };
+    // What alice sees on bob's profile, as its middle pixel; a JPEG is near enough to the colour it was.
+    const auto shown = [&] {
+        visit(bob.id);
+        const QImage picture = other.ProfileImage.AvatarImage.image;
+        const QColor middle = picture.isNull() ? QColor() : picture.pixelColor(picture.rect().center());
+        for (QColor colour : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::darkCyan)}) {
+            if (std::abs(middle.red() - colour.red()) + std::abs(middle.green() - colour.green()) +
+                    std::abs(middle.blue() - colour.blue()) <
+                40)
+                return colour;
+        }
+        return QColor();
+    };
+    chooseInGame(Qt::red);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+
+    // One chosen in the social screens stays through a change of names and a new sign-in.
+    bob.choosePicture("bob.png", {300, 200});
+    chooseAvatar(bob);
+    bob.session.values.FirstNameValue = "Robert";
+    emit bob.session.values.profileChanged();
+    bob.social.user.signOut();
+    bob.social.user.signIn();
+    world.settle();
+    EXPECT_EQ(shown(), QColor(Qt::darkCyan));
+
+    chooseInGame(Qt::blue);
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+}
+
 TEST_F(Profile, NobodyIsShownUnderAnothersPictureOrName) {
     bob.choosePicture("bob.png", {300, 200});
     chooseAvatar(bob);

@@ -121,17 +121,9 @@ void UserProfileLoader::pickAvatar(MediaSource source) {
 Routine UserProfileLoader::uploadAvatar(QString path) {
     services_.view.ShowLoading();
     co_await nextFrame(); // lets the loading screen appear
-    QImage picture = loadPicture(path);
-    bool stored = !picture.isNull();
-    for (qsizetype i = 0; stored && i < SizesToUpload.size(); ++i) {
-        picture = ResizeTexture(picture, SizesToUpload[i]);
-        const Answer<UploadImageCallBack> answer;
-        services_.users.UploadAvatar({encodeJpeg(picture, services_.settings.UploadImageQuality),
-                                      services_.profile.userId(), SizesToUpload[i]},
-                                     answer.callback());
-        const UploadImageCallBack upload = co_await answer;
-        stored = upload.IsSuccess;
-    }
+    const Answer<bool> answer;
+    services_.users.UploadAvatarSizes(loadPicture(path), SizesToUpload, answer.callback());
+    const bool stored = co_await answer;
     services_.view.HideLoading();
     if (!stored)
         co_return services_.view.ShowPopupMSG(MessageCode::FailedUploadImage);

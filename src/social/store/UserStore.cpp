@@ -1,6 +1,9 @@
 #include "social/store/UserStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/media/Pictures.h"
+#include "shell/AppSettings.h"
+#include "social/feed/PostGeometry.h"
 #include "social/model/Layout.h"
 
 #include <QSet>
@@ -110,6 +113,19 @@ void UserStore::UploadAvatar(const UploadImageRequest& request, OnResult<UploadI
                    [callback](const CloudResult& result) {
                        callback({true, result.ok()});
                    });
+}
+
+void UserStore::UploadAvatarSizes(QImage picture, QList<ImageSize> sizes, OnResult<bool> done) {
+    if (sizes.isEmpty() || picture.isNull())
+        return done(!picture.isNull());
+    const ImageSize size = sizes.takeFirst();
+    picture = ResizeTexture(picture, size);
+    UploadAvatar({encodeJpeg(picture, host_.settings.UploadImageQuality), me(), size},
+                 guard([this, picture, sizes, done](const UploadImageCallBack& upload) {
+                     if (!upload.IsSuccess)
+                         return done(false);
+                     UploadAvatarSizes(picture, sizes, done);
+                 }));
 }
 
 void UserStore::GetProfileImage(const GetProfileImageRequest& request,

@@ -20,6 +20,9 @@ public:
     void SearchUsers(const UsersQuery& query, const QString& search);
 
     void UploadAvatar(const UploadImageRequest& request, OnResult<UploadImageCallBack> callback);
+    /// Stores `picture` as the signed-in user's avatar in each of `sizes`, one after the other, each made
+    /// from the one before; true when all of them were stored.
+    void UploadAvatarSizes(QImage picture, QList<ImageSize> sizes, OnResult<bool> done);
     void GetProfileImage(const GetProfileImageRequest& request, OnResult<GetProfileImageCallback> callback);
     void GetProfileImageUrl(const GetProfileImageRequest& request,
                             OnResult<GetProfileImageCallback> callback);

@@ -12,6 +12,8 @@ Item {
     // The side-show marker is drawn below all chairs; bubbles and chips above them.
     required property Item underlay
     required property Item overlay
+    // Where the table's news lies, for the chat bubble to keep clear of.
+    property rect news: Qt.rect(0, 0, 0, 0)
 
     readonly property int position: Math.max(0, chair.MyPositionID)
     readonly property point seat: TableSpots.avatars[position]
@@ -68,6 +70,7 @@ Item {
             y: root.seat.y - 30
             control: root.chair.MessageBubble
             inward: root.inward
+            keepClear: root.news
         }
     }
 

@@ -7,10 +7,15 @@ Item {
 
     required property LabelControl control
     property bool personal: false
+    /// What it covers on its parent, while it is shown.
+    readonly property rect area: visible ? Qt.rect(x - pill.width / 2, y - pill.height / 2, pill.width, pill.height)
+                                         : Qt.rect(0, 0, 0, 0)
 
     visible: control.active
 
     Rectangle {
+        id: pill
+
         anchors.centerIn: parent
         width: line.width + 28
         height: 30

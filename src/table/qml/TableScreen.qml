@@ -71,11 +71,12 @@ Item {
                 currency: root.currency
                 underlay: markers
                 overlay: flights
+                news: newsLine.area
             }
         }
 
         Item { id: flights }
-        TableNotice { x: 427; y: root.andarBahar ? 86 : 274; control: root.table.hud.textGlobalInfo }
+        TableNotice { id: newsLine; x: 427; y: root.andarBahar ? 86 : 274; control: root.table.hud.textGlobalInfo }
         TableNotice {
             x: root.andarBahar ? 540 : 427
             y: root.andarBahar ? 336 : 86
