@@ -23,7 +23,6 @@ Window {
     title: "Zorvik"
     color: Theme.night
 
-    Binding { target: Theme; property: "pixelScale"; value: root.zoom * root.Screen.devicePixelRatio }
     DragThresholdFixer { scaleFactor: root.zoom }
     Connections {
         target: Theme
@@ -66,4 +65,8 @@ Window {
             device: root.device
         }
     }
+
+    // Last, so that it is applied first (objects complete in the reverse order of their making): the pictures
+    // above are then drawn once, at the window's scale, and not once more when it is applied.
+    Binding { target: Theme; property: "pixelScale"; value: root.zoom * root.Screen.devicePixelRatio }
 }
