@@ -84,6 +84,24 @@ TEST_F(NextBets, TheMasterPostsTheStakeAndTheWinOfAPlayerWhoCrashedUnderTheSameE
     EXPECT_GE(attempted.size(), 2);
 }
 
+TEST_F(NextBets, AClientThatLeavesPostsWhatItHeardOfAPlayerThatMayNotHavePosted) {
+    startHand(3);
+    TableClient& unheard = client(1);
+    unheard.http.fail("nextbit");
+    playUntilTurnOf(unheard);
+    press(chaal);
+    const double stakes = pot();
+    letWin(unheard);
+    ASSERT_EQ(pot(), 0);
+    ASSERT_THAT(posts(unheard.id), ElementsAre("Boot -1"));
+
+    // Still seated, so the master posts nothing for it; the one who leaves can't tell that nobody will.
+    client(2).leave();
+    world.advance(3);
+    EXPECT_THAT(posts(unheard.id), ElementsAre("Boot -1", "Blind -1", "Winner " + QString::number(stakes)));
+    EXPECT_EQ(sent(client(2), unheard.id), seen(client(0), unheard.id));
+}
+
 /// With the wallet in the refusal, or without.
 class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
 
