@@ -34,6 +34,14 @@ TableChoice chooseTable(Random& random) {
                          wholePaise(boot * oneOf(random, {0, 12, 32, 1024})));
 }
 
+/// Paise by user, as "user 120, user -120".
+QString described(const std::map<QString, qint64>& byUser) {
+    QStringList parts;
+    for (const auto& [user, amount] : byUser)
+        parts << user + ' ' + QString::number(amount);
+    return parts.isEmpty() ? "nothing" : parts.join(", ");
+}
+
 } // namespace
 
 Episode::Episode(quint64 seed, bool faults, DeckStats& deck)
@@ -253,8 +261,10 @@ void Episode::auditBooks() {
             std::erase_if(users, [](const auto& user) { return user.second == 0; });
     }
 
-    std::set<QString> returned, balanced;
+    std::set<QString> returned, balanced, took;
     for (const auto& round : world.backend.rounds()) {
+        if (round.taken > 0)
+            took.insert(round.id);
         const bool balances = round.taken == round.paid + round.returned + round.house;
         trace.require(balances,
                       QString("round %1 took %2 paise and paid %3, returned %4 and gave the house %5")
@@ -269,10 +279,12 @@ void Episode::auditBooks() {
             balanced.insert(round.id);
     }
 
-    // A pot that nobody was left to win or report goes back to those who staked it.
+    // A pot that nobody was left to win or report goes back to those who staked it. When the last one who
+    // knew the hand crashed before any stake of it was posted, the backend never took it: that is as good.
     const auto wentBack = [&](const QString& round) {
-        return returned.contains(round) &&
-               (referee.lostPots.contains(round) || referee.abandoned.contains(round));
+        return (returned.contains(round) &&
+                (referee.lostPots.contains(round) || referee.abandoned.contains(round))) ||
+               (referee.abandoned.contains(round) && !took.contains(round));
     };
     const bool cash = isCashTable(choice.currentTable);
     std::set<QString> counted;
@@ -282,8 +294,9 @@ void Episode::auditBooks() {
             continue;
         }
         const bool matches = wentBack(hand.roundId) || booked[hand.roundId] == moved[hand.roundId];
-        trace.require(matches,
-                      "the backend booked round " + hand.roundId + " otherwise than the table moved it");
+        trace.require(matches, "the backend booked round " + hand.roundId + " as " +
+                                   described(booked[hand.roundId]) + ", where the table moved " +
+                                   described(moved[hand.roundId]));
         ledgerRounds += matches && balanced.contains(hand.roundId) && counted.insert(hand.roundId).second;
     }
 

@@ -112,11 +112,14 @@ void Gambler::withdraw() {
 
 void Gambler::confirm(WithdrawRefundDetails request, int replaysLeft) {
     const qint64 amount = request.amount.toLongLong() * 100;
+    // Only the backend's own answer tells: a failed request is answered here with a status of our own, and
+    // an app killed on the way never hears at all.
+    mayHaveWithdrawn.push_back(amount);
     app_->session.wallet.GameWithdrawDetailsAPICall(
         request, [this, request, replaysLeft, amount](const auto& reply) {
-            if (reply.status.isEmpty())
-                mayHaveWithdrawn.push_back(amount);
-            else if (reply.status == "200")
+            if (reply.status == "200" || reply.status == "420")
+                mayHaveWithdrawn.erase(std::ranges::find(mayHaveWithdrawn, amount));
+            if (reply.status == "200")
                 withdrawn.push_back(amount);
             if (replaysLeft > 0 && app_) {
                 ++replays;

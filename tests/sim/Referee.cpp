@@ -391,11 +391,15 @@ void Referee::roomClosed() {
 }
 
 /// The deal of a hand is never that of the last one, and over a run every chair gets every card about as
-/// often.
+/// often. A fresh deck deals the same single card, such as a lone joker of a round cut short, one time in
+/// 52, so only a deal of a few cards can tell.
 void Referee::requireFreshDeal() {
+    constexpr int fewestTelling = 3;
     QString deal;
-    const auto add = [&deal](const CardData& card) {
+    int count = 0;
+    const auto add = [&deal, &count](const CardData& card) {
         deal += QString(" %1%2").arg(int(card.originalSuitCard)).arg(card.originalRankCard);
+        ++count;
     };
     if (kind_ == eTable::AndarBahar) {
         std::ranges::for_each(hand_.andarBaharCards, add);
@@ -408,7 +412,7 @@ void Referee::requireFreshDeal() {
             deck_.dealt(chairs_[holder].name, cards);
         }
     }
-    trace_.require(deal.isEmpty() || deal != lastDeal_,
+    trace_.require(count < fewestTelling || deal != lastDeal_,
                    "a hand is dealt the very cards of the last one:" + deal);
     lastDeal_ = deal;
 }

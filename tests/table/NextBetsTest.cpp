@@ -84,6 +84,43 @@ TEST_F(NextBets, TheMasterPostsTheStakeAndTheWinOfAPlayerWhoCrashedUnderTheSameE
     EXPECT_GE(attempted.size(), 2);
 }
 
+TEST_F(NextBets, AClientThatLeavesPostsWhatItHeardOfAPlayerThatMayNotHavePosted) {
+    startHand(3);
+    TableClient& unheard = client(1);
+    unheard.http.fail("nextbit");
+    playUntilTurnOf(unheard);
+    press(chaal);
+    const double stakes = pot();
+    letWin(unheard);
+    ASSERT_EQ(pot(), 0);
+    ASSERT_THAT(posts(unheard.id), ElementsAre("Boot -1"));
+
+    // Still seated, so the master posts nothing for it; the one who leaves can't tell that nobody will.
+    client(2).leave();
+    world.advance(3);
+    EXPECT_THAT(posts(unheard.id), ElementsAre("Boot -1", "Blind -1", "Winner " + QString::number(stakes)));
+    EXPECT_EQ(sent(client(2), unheard.id), seen(client(0), unheard.id));
+}
+
+TEST_F(NextBets, AMasterCutOffUnawaresPostsNothingForOthersThatTheRoomNeverPassedOn) {
+    startHand(3);
+    letWin(turnHolder());
+    finishHand();
+    TableClient& cutOff = master();
+    const QString endedRound = cutOff.table->managerInfo.CurrentRoomID;
+    cutOff.dialer.silence();
+    ASSERT_TRUE(world.runUntil(
+        [&] { return cutOff.table->managerInfo.CurrentRoomID != endedRound && pot() > 0; }, 20));
+    const QString unheardRound = cutOff.table->managerInfo.CurrentRoomID;
+    ASSERT_FALSE(seen(cutOff, client(1).id).filter(unheardRound).isEmpty());
+
+    // Its link is found dead and its table goes; only its own boot was its to post.
+    world.advance(30);
+    ASSERT_FALSE(cutOff.table);
+    for (const standin::Bet& bet : world.backend.bets())
+        EXPECT_TRUE(bet.round != unheardRound || bet.mobile == cutOff.id) << bet.mobile.toStdString();
+}
+
 /// With the wallet in the refusal, or without.
 class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
 

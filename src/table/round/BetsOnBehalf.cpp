@@ -15,27 +15,38 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
     if (seat.playerData.IsBot)
         return;
     if (table_.isMaster())
-        return post(seat.bets.seen());
-    departed_ += seat.bets.seen();
+        return post(seat.bets);
+    departed_ += seat.bets.known();
     departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
 }
 
 void BetsOnBehalf::tookOver() {
-    QList<NextBit> owed = std::exchange(departed_, {});
+    postNow(std::exchange(departed_, {}));
     for (const Seat& seat : table_.seats.objects()) {
         if (seat->playerData.IsBot)
-            owed += seat->bets.seen();
+            post(seat->bets);
     }
-    post(owed);
 }
 
-void BetsOnBehalf::post(const QList<NextBit>& bets) {
-    if (bets.isEmpty())
-        return;
-    table_.onceHeard([&api = table_.session.table, bets] {
-        for (const NextBit& bet : bets)
-            api.postSeatBet(bet);
-    });
+void BetsOnBehalf::leaving() {
+    postNow(std::exchange(departed_, {}));
+    for (const Seat& seat : table_.seats.objects()) {
+        if (!seat->playerData.IsBot && !seat->IsMine())
+            postNow(seat->bets.known());
+    }
+}
+
+void BetsOnBehalf::post(const NextBets& bets) {
+    postNow(bets.known());
+    // What this client moved as the master is booked only once the others can hear of it.
+    if (const QList<NextBit> undelivered = bets.undelivered(); !undelivered.isEmpty())
+        table_.onceHeard([this, undelivered] { postNow(undelivered); });
+}
+
+// The room has passed these on, so they need not wait for this client's link, which may be gone.
+void BetsOnBehalf::postNow(const QList<NextBit>& bets) {
+    for (const NextBit& bet : bets)
+        table_.session.table.postSeatBet(bet);
 }
 
 } // namespace zorvik

@@ -6,6 +6,7 @@
 
 namespace zorvik {
 
+class NextBets;
 class PlayerManager;
 class ZeviVorudTable;
 
@@ -22,9 +23,13 @@ public:
     /// The new master posts for the seats that have gone and for the computer players, whose last master
     /// may have had no time to.
     void tookOver();
+    /// This client leaves the room, or has lost it: it can no longer tell whether the others post, so it
+    /// posts what the room passed on of every other person's seat.
+    void leaving();
 
 private:
-    void post(const QList<NextBit>& bets);
+    void post(const NextBets& bets);
+    void postNow(const QList<NextBit>& bets);
 
     ZeviVorudTable& table_;
     QList<NextBit> departed_;

@@ -217,6 +217,7 @@ void Failover::roomIsGone() {
     if (std::exchange(gone_, true))
         return;
     stepDown();
+    table_.onBehalf.leaving();
     for (const Seat& seat : table_.seats.objects())
         table_.seats.take(seat->viewId)->vacate();
     emit table_.left();

@@ -80,6 +80,22 @@ void NextBets::remember(const NextBit& bet) {
     }
     seen_.removeIf(
         [&](const NextBit& each) { return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered; });
+    if (table_.isMaster() && table_.rooms.inRoom()) {
+        undelivered_.insert(bet.EventID);
+        table_.rooms.whenDelivered(seat_.guard([this, event = bet.EventID] { undelivered_.remove(event); }));
+    }
+}
+
+QList<NextBit> NextBets::known() const {
+    QList<NextBit> known = seen_;
+    known.removeIf([this](const NextBit& bet) { return undelivered_.contains(bet.EventID); });
+    return known;
+}
+
+QList<NextBit> NextBets::undelivered() const {
+    QList<NextBit> undelivered = seen_;
+    undelivered.removeIf([this](const NextBit& bet) { return !undelivered_.contains(bet.EventID); });
+    return undelivered;
 }
 
 void NextBets::post(const NextBit& bet, bool movesMoney) {

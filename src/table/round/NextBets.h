@@ -2,6 +2,7 @@
 
 #include "session/NextBetOutbox.h"
 
+#include <QSet>
 #include <QString>
 
 namespace zorvik {
@@ -34,6 +35,10 @@ public:
 
     /// The stakes and wins of this seat that this client has seen in the last few rounds, oldest first.
     const QList<NextBit>& seen() const { return seen_; }
+    /// Those of them that the room is known to have passed on: what this client moved as the master counts
+    /// only once the room has delivered it.
+    QList<NextBit> known() const;
+    QList<NextBit> undelivered() const;
 
     static constexpr int roundsRemembered = 3;
 
@@ -49,6 +54,7 @@ private:
     ZeviVorudTable& table_;
     PlayerManager& seat_;
     QList<NextBit> seen_;
+    QSet<QString> undelivered_; // event ids
     int movements_ = 0;
     int unansweredMovements_ = 0;
 };
