@@ -94,7 +94,9 @@ Item {
             ZBack {}
 
             Rectangle {
-                anchors { right: parent.right; top: parent.top; margins: 16 }
+                // Where the page draws our own picture: in the clear band between the title and the name.
+                anchors { right: parent.right; rightMargin: 16 }
+                y: Math.round(parent.height * 0.3)
                 width: 84
                 height: 112
                 // Until our own picture is drawn over it.
