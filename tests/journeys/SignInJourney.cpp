@@ -181,6 +181,13 @@ TEST(LaunchJourney, RegistersAndSignsInWithAPassword) {
     app.click("ConfirmCodeButton");
     waitForLobby(app);
     app.waitUntil("the user's own connection", [&] { return app.client().rooms.userId() == number; });
+
+    // Each new start signs in by itself, with the ids that the last one stored.
+    for (int start = 0; start < 4; ++start) {
+        app.restart();
+        waitForLobby(app);
+        EXPECT_EQ(app.client().session.values.UserId, number);
+    }
 }
 
 TEST(DemoJourney, TheButtonsMoveTheGauges) {

@@ -1,8 +1,21 @@
 #include "platform/rooms/RoomClient.h"
 #include "shell/launch/InitLauchScreen.h"
+#include "standins/backend/Guesses.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace zorvik::test {
+
+/// One run of the launch screen; a run on the same disk finds the credentials that the last one stored.
+struct LaunchRun {
+    LaunchRun(World& world, std::shared_ptr<Disk> disk = std::make_shared<Disk>())
+        : phone(world, std::move(disk)) {}
+
+    Phone phone;
+    SceneManager scenes{phone.platform.scheduler};
+    PlayerSave session{phone.platform};
+    RoomClient rooms{phone.platform.scheduler, phone.dialer, phone.settings.text("rooms/address")};
+    InitLauchScreen screen{phone.platform, session, rooms, scenes};
+};
 
 class Launch : public testing::Test {
 protected:
@@ -42,12 +55,35 @@ protected:
                phone.credentials.read("UserLogin").isEmpty();
     }
 
+    void registerAndEnter() {
+        signUp("Asha Rao", number, "open sesame");
+        enterCode(codeSent());
+        ASSERT_EQ(scenes.activeId(), SceneId::Lobby);
+    }
+    /// The launch screen started again on this phone, past its automatic sign-in.
+    std::unique_ptr<LaunchRun> restart() {
+        auto again = std::make_unique<LaunchRun>(world, phone.disk);
+        again->screen.Start();
+        world.advance(1.5);
+        return again;
+    }
+    /// Wrong passwords from this phone until the backend makes it wait; the first try is 1.
+    int triesUntilTheWait() {
+        for (int tries = 1; tries <= standin::Guesses::freePerNumber + 1; ++tries) {
+            signIn(number, "guess");
+            if (screen.PasswordRefusal.text().startsWith("Too many"))
+                return tries;
+        }
+        return 0;
+    }
+
     World world;
-    Phone phone{world};
-    SceneManager scenes{world.scheduler};
-    PlayerSave session{phone.platform};
-    RoomClient rooms{world.scheduler, phone.dialer, phone.settings.text("rooms/address")};
-    InitLauchScreen screen{phone.platform, session, rooms, scenes};
+    LaunchRun first{world};
+    Phone& phone = first.phone;
+    SceneManager& scenes = first.scenes;
+    PlayerSave& session = first.session;
+    RoomClient& rooms = first.rooms;
+    InitLauchScreen& screen = first.screen;
     LaunchRegistration& form = screen.registration;
 };
 
@@ -79,6 +115,42 @@ TEST_F(Launch, OnlyTheRegisteredPasswordOpensTheLobbyOnceTheCodeSentToTheNumberI
     EXPECT_EQ(rooms.state(), RoomState::Disconnected) << "free for the lobby to connect as the user";
     EXPECT_TRUE(phone.http.sentTo("sesam").empty());
     EXPECT_FALSE(phone.logged("sesam") || phone.preferences.GetString("SavePlayer").contains("sesam"));
+}
+
+TEST_F(Launch, EveryStartSignsInWithTheStoredIdsAndNeverCountsAsAWrongPassword) {
+    registerAndEnter();
+    for (int start = 1; start <= standin::Guesses::freePerNumber + 2; ++start) {
+        const auto run = restart();
+        EXPECT_EQ(run->scenes.activeId(), SceneId::Lobby) << start;
+        EXPECT_EQ(run->session.values.UserId, number) << start;
+        EXPECT_EQ(run->session.save.GetCurrentNamey(), "Asha Rao") << start;
+        EXPECT_TRUE(run->screen.LInputPassword.text().isEmpty()) << start;
+    }
+    EXPECT_EQ(triesUntilTheWait(), standin::Guesses::freePerNumber + 1)
+        << "the starts were taken for guesses";
+}
+
+TEST_F(Launch, AStartWhoseStoredIdIsNoLongerTakenAsksForTheCodeSentToTheNumber) {
+    registerAndEnter();
+    phone.credentials.write("UserPassword", "an id that the backend never issued");
+
+    const auto run = restart();
+    InitLauchScreen& again = run->screen;
+    EXPECT_TRUE(again.Panel_Code.active && run->scenes.activeId() != SceneId::Lobby);
+    EXPECT_THAT(again.CodePrompt.text().toStdString(), testing::HasSubstr("sign in again"));
+    again.LInputCode.edit("000000");
+    again.ConfirmCodeButton.click();
+    world.settle();
+    EXPECT_EQ(again.PasswordRefusal.text(), "The code is wrong or has expired.");
+    EXPECT_TRUE(again.SignInButton.interactable && !again.panelLoad.active);
+    again.ResendCodeButton.click();
+    world.settle();
+    again.LInputCode.edit(codeSent());
+    again.ConfirmCodeButton.click();
+    world.settle();
+    EXPECT_EQ(run->scenes.activeId(), SceneId::Lobby);
+    EXPECT_EQ(restart()->scenes.activeId(), SceneId::Lobby) << "the new id is stored";
+    EXPECT_EQ(triesUntilTheWait(), standin::Guesses::freePerNumber + 1);
 }
 
 TEST_F(Launch, AnAccountMadeByPhoneNeverOpensWithAPassword) {

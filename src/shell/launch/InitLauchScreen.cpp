@@ -4,7 +4,9 @@
 #include "platform/device/Platform.h"
 #include "platform/media/Audio.h"
 #include "platform/rooms/RoomClient.h"
+#include "platform/storage/Credentials.h"
 #include "session/PlayerSave.h"
+#include "session/UserMirror.h"
 #include "shell/signin/SignInTexts.h"
 
 namespace zorvik {
@@ -29,7 +31,18 @@ InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomCl
             LInputCode.text = code;
     });
     // Without a code the backend sends a new one.
-    ResendCodeButton.onClick([this] { GetUser(LInputMobile.text, LInputPassword.text); });
+    ResendCodeButton.onClick([this] {
+        if (codeSignsIn_)
+            signInAsSaved();
+        else
+            GetUser(LInputMobile.text, LInputPassword.text);
+    });
+    connect(&session.signIn, &SignInApi::otpRefused, this, [this] {
+        if (!Panel_Code.active)
+            return;
+        endWait();
+        PasswordRefusal.text = "The code is wrong or has expired.";
+    });
     connect(&registration, &LaunchRegistration::registered, this,
             [this](const QString& mobile, const QString& password, const QString& message) {
                 showTab(Panel_Login);
@@ -41,9 +54,9 @@ InitLauchScreen::InitLauchScreen(Platform& platform, PlayerSave& session, RoomCl
             });
     connect(&registration, &LaunchRegistration::clicked, this, &InitLauchScreen::playClick);
     // The sign-in does not need the room service, so a failed connection ends the wait too.
-    const auto endWait = [this] { panelLoad.active = false; };
-    connect(&rooms, &RoomClient::connectedToMaster, this, endWait);
-    connect(&rooms, &RoomClient::disconnected, this, endWait);
+    const auto settled = [this] { panelLoad.active = false; };
+    connect(&rooms, &RoomClient::connectedToMaster, this, settled);
+    connect(&rooms, &RoomClient::disconnected, this, settled);
 }
 
 void InitLauchScreen::Start() {
@@ -58,18 +71,25 @@ void InitLauchScreen::Start() {
 void InitLauchScreen::WaitForOne() {
     LocalSave& save = session_.save;
     save.ClearMoneyBeforeGame();
-    if (save.GetMobileId().isEmpty()) {
-        if (rooms_.isConnected())
-            panelLoad.active = false;
-        session_.messages.CustomDebugLog("No saved player to sign in");
-    } else {
-        LInputMobile.text = save.GetMobileId();
-        LInputPassword.text = save.GetPassword();
-        GetUser(save.GetMobileId(), save.GetPassword());
-    }
+    platform_.credentials.load(guard([this] { signInAsSaved(); }));
     // The chips stay: nothing else would give the player any for the free tables.
     if (save.GetPassword().isEmpty())
         save.playerSaveData = {.chipsPlayer = save.GetCurrentChips()};
+}
+
+void InitLauchScreen::signInAsSaved() {
+    const QString userId = platform_.credentials.read(userIdCredential);
+    if (userId.isEmpty()) {
+        if (rooms_.isConnected())
+            panelLoad.active = false;
+        session_.messages.CustomDebugLog("No saved player to sign in");
+        return;
+    }
+    // The verification id is no password, and no field shows it.
+    LInputMobile.text = userId;
+    LInputPassword.text = QString();
+    session_.signIn.ZorvikGetUserDetails(userId, platform_.credentials.read(verificationIdCredential),
+                                         beginRequest(true));
 }
 
 void InitLauchScreen::showTab(Panel& tab) {
@@ -89,11 +109,15 @@ void InitLauchScreen::OnSignIn() {
 }
 
 void InitLauchScreen::GetUser(const QString& mobile, const QString& password, const QString& code) {
+    session_.signIn.signInWithPassword(mobile, password, beginRequest(false), code);
+}
+
+SignInApi::OnLogin InitLauchScreen::beginRequest(bool codeSignsIn) {
     panelLoad.active = true;
     SignInButton.interactable = false;
     PasswordRefusal.text = QString();
-    session_.signIn.signInWithPassword(mobile, password,
-                                       guard(std::bind_front(&InitLauchScreen::OnLoginResponse, this)), code);
+    codeSignsIn_ = codeSignsIn;
+    return guard(std::bind_front(&InitLauchScreen::OnLoginResponse, this));
 }
 
 void InitLauchScreen::askForCode(const QString& prompt) {
@@ -107,13 +131,21 @@ void InitLauchScreen::askForCode(const QString& prompt) {
 void InitLauchScreen::OnConfirmCode() {
     if (LInputCode.text().trimmed().isEmpty())
         return void(PasswordRefusal.text = "Please enter the code from the SMS.");
-    GetUser(LInputMobile.text, LInputPassword.text, LInputCode.text().trimmed());
+    const QString code = LInputCode.text().trimmed();
+    if (codeSignsIn_)
+        session_.signIn.GameVerifyOTPAPICall(LInputMobile.text, code, beginRequest(true));
+    else
+        GetUser(LInputMobile.text, LInputPassword.text, code);
     playClick();
 }
 
-void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer) {
+void InitLauchScreen::endWait() {
     panelLoad.active = false;
     SignInButton.interactable = true;
+}
+
+void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer) {
+    endWait();
     if (!answer)
         return;
     if (answer->status == "200" && answer->data) {
@@ -125,7 +157,11 @@ void InitLauchScreen::OnLoginResponse(const std::optional<ServerUserDetailsRespo
         registration.SignUpRefusal.text =
             "There is no account for this number yet. You can register it here.";
     } else if (answer->status == "201") {
-        askForCode(answer->message);
+        // A stored id that the backend does not know brings a code, which proves the number without a
+        // password.
+        askForCode(codeSignsIn_
+                       ? "Please sign in again: enter the code that we sent to " + LInputMobile.text() + "."
+                       : answer->message);
     } else if (answer->status != "200") {
         PasswordRefusal.text = answer->status == "420" && !answer->message.isEmpty()
                                    ? answer->message

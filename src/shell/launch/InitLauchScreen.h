@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Scenes.h"
+#include "session/SignInApi.h"
 #include "session/records/UserRecords.h"
 #include "shell/launch/LaunchRegistration.h"
 
@@ -45,11 +46,17 @@ public:
 
 private:
     void WaitForOne();
+    /// Signs in with the stored user id and verification id, as the phone sign-in's automatic sign-in does,
+    /// so that a start never counts as a wrong password.
+    void signInAsSaved();
     void showTab(Panel& tab);
     void OnSignIn();
     void GetUser(const QString& mobile, const QString& password, const QString& code = {});
+    /// Shows the wait, and gives the callback that ends it.
+    SignInApi::OnLogin beginRequest(bool codeSignsIn);
     void askForCode(const QString& prompt);
     void OnConfirmCode();
+    void endWait();
     void OnLoginResponse(const std::optional<ServerUserDetailsResponseAddPot>& answer);
     void LoadSceneMainMenu();
     void playClick();
@@ -58,6 +65,9 @@ private:
     PlayerSave& session_;
     RoomClient& rooms_;
     SceneManager& scenes_;
+    /// The code on show answers the automatic sign-in, whose stored id the backend did not take: it proves
+    /// the number by itself, without a password.
+    bool codeSignsIn_ = false;
 };
 
 } // namespace zorvik
