@@ -243,6 +243,18 @@ TEST_F(Round, AStaleRecordFromTheOwnerChangesOnlyTheBalance) {
     EXPECT_NE(seatOf(client(1)).currentCards[0].rankCard, aceRank);
 }
 
+TEST_F(Round, ACopyThatMissedTheTurnHoldersPackTakesItFromTheMaster) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    client(1).controls().PackButton.click();
+    // As if its own client had never run the pack that the others took.
+    client(1).seat()->playerData.IsPacked = false;
+    world.advance(1);
+    EXPECT_TRUE(master().table->managerInfo.IsCurrentPacked);
+    EXPECT_TRUE(client(1).seat()->playerData.IsPacked);
+    expectAgreement();
+}
+
 TEST_F(Round, TheDealWaitsAtMostThreeSecondsForTheFairPlayQuery) {
     join().http.delay = [] { return 100; };
     join();

@@ -56,7 +56,11 @@ void Betting::carryOutChaal(PlayerManager& seat) {
 }
 
 void Betting::PackPlayerFromClient() {
-    table_.managerInfo.isCheckOnWin = true;
+    ManagerInfo& round = table_.managerInfo;
+    round.isCheckOnWin = true;
+    // Tells a copy that never heard the turn holder's pack.
+    if (const Seat holder = table_.turns.holder())
+        round.IsCurrentPacked = holder->playerData.IsPacked;
     table_.agenda.runIn(2, [this] { CheckOnWin(); });
     table_.broadcast();
 }

@@ -201,6 +201,9 @@ void PlayerManager::follow(const ManagerInfo& round) {
     } else if (playerData.isInHand() && !round.AllSeatIds.isEmpty() &&
                !round.AllSeatIds.split(';').contains(playerData._DeviceID)) {
         PackPlayerByServer();
+    } else if (playerData.isInHand() && round.IsCurrentPacked && round.currentPlayerStepID == viewId) {
+        // The master took the turn holder's pack, which this copy may never have heard.
+        PackPlayerByServer();
     }
 }
 
