@@ -255,6 +255,26 @@ TEST_F(Round, ACopyThatMissedTheTurnHoldersPackTakesItFromTheMaster) {
     expectAgreement();
 }
 
+TEST_F(Round, ARaiseOnSeeingMayMatchASeenSeatThatLeftMeanwhile) {
+    startHand(3);
+    // The master's own raise is taken as it comes.
+    TableClient& leaver = &before(client(1)) == &master() ? client(2) : client(1);
+    TableClient& seer = before(leaver);
+    playUntilTurnOf(leaver);
+    leaver.see();
+    world.settle();
+    press(plus);
+    press(chaal);
+    ASSERT_EQ(seatOf(leaver).currentBootPlayer, 4);
+    ASSERT_EQ(seatOf(seer).currentBootPlayer, 1);
+    // The seer matches the stake of 4 before it hears that the leaver has gone.
+    leaver.leave();
+    seer.see();
+    world.settle();
+    EXPECT_EQ(seatOf(seer).currentBootPlayer, 4);
+    expectAgreement();
+}
+
 TEST_F(Round, TheDealWaitsAtMostThreeSecondsForTheFairPlayQuery) {
     join().http.delay = [] { return 100; };
     join();

@@ -149,6 +149,8 @@ void PlayerManager::ClearFromGame() {
 
 void PlayerManager::vacate() {
     gone_ = true;
+    if (playerData.isInGame() && playerData.IsSeenCard)
+        table_.seats.leftSeenStake = std::max(table_.seats.leftSeenStake, playerData.currentBootPlayer);
     playerData.IsSeenCard = false;
     playerData.IsLocalPlayer = false;
     playerData.playerType = ePlayerType::Empty;
@@ -162,6 +164,7 @@ void PlayerManager::SetInGame() {
     const eTable kind = table_.typeTable;
     // Bets still standing are those of an interrupted Andar Bahar round.
     playerData.Money = wholePaise(playerData.Money + playerData.AndarBet + playerData.BaharBet);
+    table_.seats.leftSeenStake = 0;
     clearHand();
     if (LocalPlayer* controls = localPlayer()) {
         controls->TextShowButtonToSeen();

@@ -60,8 +60,11 @@ void PlayerManager::raiseToSeenStake() {
 
 void PlayerManager::UpdateBootAmount(const RoomSender& sender, double stake) {
     if (!sender.wasMaster) {
-        // A player sets its own stake once, on seeing, and cannot use that to price the others out.
-        const double ceiling = std::max(2 * playerData.currentBootPlayer, table_.seats.GetHighestChaal());
+        // A player sets its own stake once, on seeing, and cannot use that to price the others out. Its owner
+        // may still have counted a seen seat that this copy has already seen leave.
+        const SeatList& seats = table_.seats;
+        const double ceiling =
+            std::max({2 * playerData.currentBootPlayer, seats.GetHighestChaal(), seats.leftSeenStake});
         if (!playerData.IsSeenCard || stake > capped(ceiling, GetChallLimit()) ||
             std::exchange(raisedOnSeeing_, true))
             return;

@@ -31,6 +31,8 @@ public:
     /// The highest stake among the blind, and among the seen, seats of the game; packed ones count.
     double GetHighestBlind() const { return highestStake(false); }
     double GetHighestChaal() const { return highestStake(true); }
+    /// The highest seen stake of a seat that has left during this hand.
+    double leftSeenStake = 0;
 
     /// The nearest other seat before `seat` that is still in the hand.
     Seat FindPreviousPlayer(const PlayerManager& seat) const;
