@@ -39,6 +39,20 @@ protected:
             world.advance(2.5);
         }
     }
+    /// A hand of three in which the requests of client `index` fail after its boot: it chaals and wins.
+    /// Gives the pot.
+    double stakeAndWinUnheard(int index) {
+        startHand(3);
+        TableClient& player = client(index);
+        player.http.fail("nextbit");
+        playUntilTurnOf(player);
+        press(chaal);
+        const double stakes = pot();
+        letWin(player);
+        EXPECT_EQ(pot(), 0);
+        EXPECT_THAT(posts(player.id), testing::ElementsAre("Boot -1"));
+        return stakes;
+    }
 };
 
 TEST_F(NextBets, EveryClientNamesEachStakeAndWinAsItsOwnerPostsIt) {
@@ -64,15 +78,9 @@ TEST_F(NextBets, EveryClientNamesEachStakeAndWinAsItsOwnerPostsIt) {
 }
 
 TEST_F(NextBets, TheMasterPostsTheStakeAndTheWinOfAPlayerWhoCrashedUnderTheSameEvents) {
-    startHand(3);
+    const double stakes = stakeAndWinUnheard(1);
     TableClient& crashing = client(1);
-    crashing.http.fail("nextbit");
-    playUntilTurnOf(crashing);
-    press(chaal);
-    const double stakes = pot();
-    letWin(crashing);
-    ASSERT_EQ(pot(), 0);
-    EXPECT_THAT(posts(crashing.id), ElementsAre("Boot -1"));
+    ASSERT_FALSE(HasFailure());
 
     crashing.dialer.cut();
     world.advance(3);
@@ -85,15 +93,9 @@ TEST_F(NextBets, TheMasterPostsTheStakeAndTheWinOfAPlayerWhoCrashedUnderTheSameE
 }
 
 TEST_F(NextBets, AClientThatLeavesPostsWhatItHeardOfAPlayerThatMayNotHavePosted) {
-    startHand(3);
+    const double stakes = stakeAndWinUnheard(1);
     TableClient& unheard = client(1);
-    unheard.http.fail("nextbit");
-    playUntilTurnOf(unheard);
-    press(chaal);
-    const double stakes = pot();
-    letWin(unheard);
-    ASSERT_EQ(pot(), 0);
-    ASSERT_THAT(posts(unheard.id), ElementsAre("Boot -1"));
+    ASSERT_FALSE(HasFailure());
 
     // Still seated, so the master posts nothing for it; the one who leaves can't tell that nobody will.
     client(2).leave();
