@@ -72,6 +72,12 @@ HttpResponse Backend::handle(const HttpRequest& request) {
 }
 
 void Backend::handle(const HttpRequest& request, Reply reply) {
+    // A bet is applied at once; its answer may be held, so that a test can cut the client off in between.
+    const bool isBet = request.verb == "POST" && QUrl(request.address).path().endsWith("/api/nextbit");
+    if (const double hold = isBet ? switches().betReplyDelaySeconds : 0; hold > 0)
+        reply = [this, hold, reply = std::move(reply)](const HttpResponse& response) {
+            areas_->sweeper.after(hold, [reply, response] { reply(response); });
+        };
     Handled handled = start(request);
     auto* later = std::get_if<Deferred>(&handled);
     if (!later)
@@ -97,11 +103,6 @@ HttpResponse Backend::inTransaction(const QString& address, Step step) {
         qWarning() << "Backend:" << error.what();
         return httpError(500, "Internal error");
     }
-}
-
-double Backend::replyDelaySeconds(const HttpRequest& request) {
-    const bool isBet = request.verb == "POST" && QUrl(request.address).path().endsWith("/api/nextbit");
-    return isBet ? switches().betReplyDelaySeconds : 0;
 }
 
 Handled Backend::start(const HttpRequest& request) {

@@ -30,7 +30,6 @@ public:
     ~Backend() override;
 
     HttpResponse handle(const HttpRequest& request) override;
-    double replyDelaySeconds(const HttpRequest& request) override;
     /// Hashes passwords on the worker threads of `slowWork`.
     void handle(const HttpRequest& request, Reply reply) override;
     SlowWork& slowWork();

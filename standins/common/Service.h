@@ -18,8 +18,6 @@ public:
 
     /// Does any slow work on the spot.
     virtual HttpResponse handle(const HttpRequest& request) = 0;
-    /// How long to hold the answer to a request that has been handled.
-    virtual double replyDelaySeconds(const HttpRequest&) { return 0; }
     /// Answers now or, after slow work on another thread, later.
     virtual void handle(const HttpRequest& request, Reply reply) { reply(handle(request)); }
 };

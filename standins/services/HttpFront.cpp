@@ -121,14 +121,9 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     if (words.size() != 3 || !words[1].startsWith('/'))
         return respond(*socket, {.status = 400}), true;
     // The answer may come after slow work, or be held on request, when the client may have gone.
-    const double delay = service_.replyDelaySeconds(incoming);
-    service_.handle(incoming, [socket = QPointer<QTcpSocket>(socket), delay](const HttpResponse& response) {
-        if (!socket)
-            return;
-        if (delay <= 0)
-            return respond(*socket, response);
-        QTimer::singleShot(std::chrono::milliseconds(qint64(delay * 1000)), socket,
-                           [socket, response] { respond(*socket, response); });
+    service_.handle(incoming, [socket = QPointer<QTcpSocket>(socket)](const HttpResponse& response) {
+        if (socket)
+            respond(*socket, response);
     });
     return true;
 }

@@ -36,11 +36,6 @@ HttpResponse StandIns::handle(const HttpRequest& request) {
     return CloudService::serves(request) ? cloud.handle(request) : backend.handle(request);
 }
 
-double StandIns::replyDelaySeconds(const HttpRequest& request) {
-    return CloudService::serves(request) ? cloud.replyDelaySeconds(request)
-                                         : backend.replyDelaySeconds(request);
-}
-
 void StandIns::handle(const HttpRequest& request, Reply reply) {
     if (CloudService::serves(request))
         return reply(cloud.handle(request));

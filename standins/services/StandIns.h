@@ -17,7 +17,6 @@ public:
 
     /// Hands the request to the stand-in that serves its path.
     HttpResponse handle(const HttpRequest& request) override;
-    double replyDelaySeconds(const HttpRequest& request) override;
     void handle(const HttpRequest& request, Reply reply) override;
 
     Database database;
