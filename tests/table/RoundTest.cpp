@@ -194,6 +194,23 @@ TEST_F(Round, ASeatBelowHalfThePotLimitSitsOutAndABrokeOneHoldsUpTheTableUntilIt
     expectAgreement();
 }
 
+TEST_F(Round, ASeatToppedUpDuringAHandIsInTheNextOneOnEveryClient) {
+    join();
+    join();
+    TableClient& low = join(500);
+    turnHolder();
+    EXPECT_FALSE(seatOf(low).isInGame());
+    // Only its owner hears of the money before the seats are placed for the next hand.
+    world.backend.fund(low.id, {.deposit = 50000});
+    low.session.wallet.RefreshCoins();
+    press(pack);
+    ASSERT_TRUE(world.runUntil([this] { return pot() == 0; }));
+    world.advance(6.5);
+    EXPECT_TRUE(master().table->managerInfo.isNextGameTimer);
+    EXPECT_TRUE(seatOf(low).isInGame());
+    expectAgreement();
+}
+
 TEST_F(Round, AFreeTableMovesChipsAndOtherKindsNoBalance) {
     for (const auto& [kind, gain] : {std::pair{eTable::Free, 1}, {eTable::NoLimit, 0}, {eTable::Joker, 0}}) {
         clients.clear();

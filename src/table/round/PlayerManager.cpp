@@ -85,6 +85,9 @@ void PlayerManager::OnlySetPLayerDataInManager(const PlayerData& record) {
     playerData.Chips = record.Chips;
     playerData.experience = record.experience;
     playerData._RandNext = record._RandNext;
+    // The owner placed its seat for the coming hand by this balance, which this copy may not have had then.
+    if (awaitsHand())
+        placeForHand();
     myUI->RefreshCoinsValue();
 }
 
@@ -174,18 +177,34 @@ void PlayerManager::SetInGame() {
             playerData.Money = wholePaise(table_.session.save.GetCurrentMoney());
         shareBalance();
     }
-    if (movesBalances(kind) && table_.isOutOfLimit(balance()))
-        playerData.playerType = ePlayerType::PlayerOutOfLimit;
+    placeForHand();
     myUI->ClearCards();
     myUI->ReloadUI();
     if (kind == eTable::AndarBahar)
         table_.view.andarBahar.newRound();
 }
 
+/// Between two hands: the seat has paid and been dealt nothing, and the table has taken no boot nor given a
+/// turn.
+bool PlayerManager::awaitsHand() const {
+    const PlayerData& p = playerData;
+    const ManagerInfo& round = table_.managerInfo;
+    const bool placed =
+        p.playerType == ePlayerType::PlayerStartGame || p.playerType == ePlayerType::PlayerOutOfLimit;
+    return placed && !p.IsFinished && p.currentBootPlayer == 0 && isEmptyCard(p.currentCards[0]) &&
+           round.isGivingBoot == 0 && round.currentPlayerStepID == 0;
+}
+
+void PlayerManager::placeForHand() {
+    PlayerData& p = playerData;
+    p.playerType = p.isPlayerActive ? ePlayerType::PlayerStartGame : ePlayerType::PlayerInRoom;
+    if (movesBalances(table_.typeTable) && table_.isOutOfLimit(balance()))
+        p.playerType = ePlayerType::PlayerOutOfLimit;
+}
+
 void PlayerManager::clearHand() {
     StopStep();
     PlayerData& p = playerData;
-    p.playerType = p.isPlayerActive ? ePlayerType::PlayerStartGame : ePlayerType::PlayerInRoom;
     p.currentCombination = eCombination::Empty;
     p.currentCards.fill({});
     p.IsPacked = p.IsSeenCard = p.IsFinished = p.isSideShow = p.isSentSideShow = false;

@@ -128,6 +128,9 @@ private:
     LocalPlayer* localPlayer() const;
     void CheckAfterFiveSeconds();
     void clearHand();
+    bool awaitsHand() const;
+    /// In the coming hand, sitting out or out of limit.
+    void placeForHand();
     void takeLastCard();
     void applyBlindLimit();
     void raiseToSeenStake();
