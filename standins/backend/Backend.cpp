@@ -209,6 +209,7 @@ Paise Backend::houseTotal() {
 
 void Backend::returnStaleRounds() {
     areas_->rounds.returnStale();
+    areas_->tables.forgetSettledEvents();
 }
 
 void Backend::sweepHourly() {

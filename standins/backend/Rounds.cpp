@@ -34,12 +34,24 @@ Balances partsOf(const QSqlRecord& row) {
 } // namespace
 
 const QString Rounds::cannotCover = "Your wallet can't cover this stake.";
+const QString Rounds::over = "This round is over: it has been quiet for a day.";
+
+// Its stakes are given back, or its win paid as far as it ever will be: it takes no bet any more, so
+// that the backend may forget its events.
+bool Rounds::isOver(const RoundBooks& books) const {
+    return books.lastActivity != 0 &&
+           books.lastActivity <= context_.now() - quietDays * Context::day;
+}
 
 QString Rounds::stake(const QString& room, const QString& round, const QString& mobile, Paise amount,
                       const QString& note) {
+    if (amount <= 0)
+        return "A stake must be more than nothing.";
     RoundBooks books = find(room, round).value_or(RoundBooks{.id = round, .room = room});
     if (books.state == RoundBooks::State::Returned)
         return "This round is over: its stakes were given back.";
+    if (isOver(books))
+        return over;
     if (books.state == RoundBooks::State::Won && books.owed == 0)
         return "This round's pot is complete: its win is paid in full.";
     const auto parts = ledger_.stake(mobile, amount, note);
@@ -69,6 +81,8 @@ QString Rounds::win(const QString& room, const QString& round, const QString& mo
     case RoundBooks::State::Won: return "This round has its winner already.";
     case RoundBooks::State::Open: break;
     }
+    if (isOver(*books))
+        return over;
     if (!context_.db
              .value("SELECT 1 FROM round_stakes WHERE room = ? AND round = ? AND mobile = ? LIMIT 1",
                     {room, round, mobile})
@@ -88,6 +102,8 @@ QString Rounds::lose(const QString& room, const QString& round) {
         return "This round has a winner.";
     if (books.state == RoundBooks::State::Returned)
         return "This round is over: its stakes were given back.";
+    if (isOver(books))
+        return over;
     books.state = RoundBooks::State::Lost;
     toHouse(books, books.held());
     save(books);

@@ -49,6 +49,7 @@ public:
     QString stake(const QString& room, const QString& round, const QString& mobile, Paise amount,
                   const QString& note);
     static const QString cannotCover;
+    static const QString over;
     /// The refusal, or empty when the claim was accepted; it is paid as far as the round holds it.
     QString win(const QString& room, const QString& round, const QString& mobile, Paise claim);
     /// Moves what the round holds to the house; the refusal, or empty.
@@ -60,6 +61,7 @@ public:
     Paise houseTotal();
 
 private:
+    bool isOver(const RoundBooks& books) const;
     std::optional<RoundBooks> find(const QString& room, const QString& round);
     void save(const RoundBooks& books);
     void payOwed(RoundBooks& books);

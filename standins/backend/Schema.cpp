@@ -66,6 +66,14 @@ void createSchema(Database& db) {
     // Added later: a data folder of an earlier version has the table without it.
     if (!db.value("SELECT 1 FROM pragma_table_info('bets') WHERE name = 'event'").isValid())
         db.run("ALTER TABLE bets ADD COLUMN event TEXT NOT NULL DEFAULT ''");
+    // Added later, to forget the events of rounds that are over.
+    if (!db.value("SELECT 1 FROM pragma_table_info('events') WHERE name = 'at'").isValid()) {
+        for (const char* statement : {"ALTER TABLE events ADD COLUMN at INTEGER NOT NULL DEFAULT 0",
+                                      "ALTER TABLE events ADD COLUMN room TEXT NOT NULL DEFAULT ''",
+                                      "ALTER TABLE events ADD COLUMN round TEXT NOT NULL DEFAULT ''"})
+            db.run(statement);
+    }
+    db.run("CREATE INDEX IF NOT EXISTS events_by_time ON events (at)");
     transaction.commit();
 }
 

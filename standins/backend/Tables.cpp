@@ -139,9 +139,18 @@ HttpResponse Tables::bet(const Call& call) {
         return content("application/json", first->value("reply").toByteArray());
     }
     HttpResponse response = applyBet(call, event);
-    context_.db.run("INSERT INTO events (id, request, reply) VALUES (?, ?, ?)",
-                    {event, request, response.body});
+    context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
+                    {event, request, response.body, context_.now(), call.text("game_room"),
+                     call.text("NewGeneratedId")});
     return response;
+}
+
+// A repeat of such an event is refused by its round, which has been quiet too long to take a bet.
+void Tables::forgetSettledEvents() {
+    const qint64 cutoff = context_.now() - Rounds::quietDays * Context::day;
+    context_.db.run("DELETE FROM events WHERE at <= ? AND NOT EXISTS (SELECT 1 FROM rounds WHERE "
+                    "rounds.room = events.room AND rounds.id = events.round AND rounds.last_activity > ?)",
+                    {cutoff, cutoff});
 }
 
 HttpResponse Tables::applyBet(const Call& call, const QString& eventId) {

@@ -36,6 +36,8 @@ public:
     void countHeadsWith(HeadCount source) { headCount_ = std::move(source); }
     /// Oldest first.
     std::vector<Bet> bets(qint64 afterId);
+    /// Forgets the events of rounds that take no more bets, and of notices as old.
+    void forgetSettledEvents();
 
 private:
     HttpResponse enter(const Call& call);

@@ -176,6 +176,31 @@ TEST_F(BackendBooks, AQuietRoundIsGivenBackIntoThePartsItCameFrom) {
     EXPECT_EQ(money() + books("late").held(), rupees(315));
 }
 
+TEST_F(BackendBooks, ARoundQuietForADayTakesNoBetAndItsEventsAreForgotten) {
+    const QJsonObject body = with(betBody(asha, "Chaal", "10"), {{"NewGeneratedId", "r1"}});
+    const QByteArray first = raw("POST", "/api/nextbit", QJsonDocument(body).toJson()).body;
+    stake(bala, "10", "short");
+    win(bala, "30", "short"); // 20 are still to come
+    EXPECT_EQ(stake(chet, "0", "short"), "409");
+
+    world.advance(standin::Context::day);
+    EXPECT_EQ(books("r1").state, State::Returned);
+    EXPECT_EQ(wallet(asha), rupees(100));
+    // Remembered a while longer: a repeat is answered as before and moves nothing.
+    EXPECT_EQ(raw("POST", "/api/nextbit", QJsonDocument(body).toJson()).body, first);
+    EXPECT_EQ(stake(chet, "10", "short"), "409");
+
+    world.advance(standin::Context::day + 3600);
+    const QJsonObject late = post("/api/nextbit", body);
+    EXPECT_EQ(status(late), "409");
+    EXPECT_EQ(late["data"]["mobile"], asha);
+    EXPECT_EQ(wallet(asha), rupees(100));
+    EXPECT_EQ(wallet(chet), rupees(100));
+    EXPECT_EQ(books("short").owed, rupees(20));
+    EXPECT_EQ(stake(asha, "10", "r2"), "200");
+    EXPECT_EQ(money() + books("r2").held(), rupees(300));
+}
+
 // Stakes, wins and losses of a few rounds in any order, repeated and out of time: the money of the
 // wallets and the house stays the same, and no round ever pays more than it took.
 TEST_F(BackendBooks, MoneyIsNeitherMadeNorLost) {
@@ -217,6 +242,7 @@ TEST(BackendSchema, OpensTheDataOfTheVersionBefore) {
            "accepted INTEGER NOT NULL)");
     db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted) "
            "VALUES ('9000000001', 'Boot', -100, 'room', 'r', '1', 1)");
+    db.run("CREATE TABLE events (id TEXT PRIMARY KEY, request BLOB NOT NULL, reply BLOB NOT NULL)");
     standin::Backend backend(simulation.scheduler, simulation.random, db);
     EXPECT_TRUE(backend.rounds().empty());
     backend.createPlayer("9000000001");
