@@ -72,6 +72,11 @@ Routine Gambler::live() {
         co_await seconds(whim_.Range(5.0, 12.0));
         if (!app_ || table() || retired_)
             continue;
+        // A start whose sign-in failed ends on the sign-in screen: no table until the player signs in.
+        if (app_->session.save.GetUserId().isEmpty()) {
+            app_->session.signIn.ZorvikGetUserDetails(id, verificationId_, {});
+            continue;
+        }
         topUp();
         if (whim_.chance(0.3))
             withdraw();
