@@ -27,15 +27,21 @@ void PlayerManager::changeBalance(double change) {
         table_.session.save.SaveNewMoney(held);
     else if (kind == eTable::Free)
         table_.session.save.SaveNewChips(held);
-    // The owner's last word on its balance may have crossed this movement and undone it on the other copies.
-    if (!table_.isMaster())
-        shareBalance();
+    // Also as the master: the owner's last word on its balance may have crossed this movement and undone it
+    // on the other copies, and a newcomer takes the last word it heard over the master's record of the seat.
+    shareBalance();
 }
 
 void PlayerManager::GiveMoney(double amount, int side, int sideTotal, const QString& reason) {
     if (sideTotal < 0)
         return;
     const bool isBoot = reason == "Boot";
+    // The master takes a stake only from a seat in the hand, so it never took a pack that this copy made
+    // in a turn which a request behind the owner's back had already ended there.
+    if (!isBoot && playerData.IsPacked && table_.typeTable != eTable::AndarBahar) {
+        playerData.IsPacked = false;
+        myUI->SetUnpacked();
+    }
     request_ = Request::None;
     playerData.IsFinished = true;
     if (isBoot)
