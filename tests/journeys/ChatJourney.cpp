@@ -217,6 +217,14 @@ void expectMediaBetween(Person& one, Person& other, bool video) {
         EXPECT_TRUE(media.capturing());
         EXPECT_TRUE(side->social().calls.inCall.CallIsActive());
         EXPECT_EQ(media.MediaNotice.text(), "") << "the test devices are there";
+        for (const QString picture : {"UserPicture", "MyPicture"}) {
+            QQuickItem* shown = side->find(picture);
+            const auto drawn = [&] { return shown && !shown->property("image").value<QImage>().isNull(); };
+            if (video)
+                side->waitUntil(picture + " drawn", drawn);
+            else
+                EXPECT_FALSE(drawn()) << picture.toStdString();
+        }
     }
     const QString start = one.social().calls.inCall.Timer.text();
     one.waitUntil("the timer", [&] { return one.social().calls.inCall.Timer.text() != start; });

@@ -102,8 +102,11 @@ GstElement* sourceFor(bool audio, bool synthetic) {
         g_object_set(source, "is-live", TRUE, nullptr);
         if (audio)
             g_object_set(source, "volume", 0.1, nullptr);
-        else
+        else {
+            // A gold ball moving on green, so that a frozen picture shows.
             gst_util_set_object_arg(G_OBJECT(source), "pattern", "ball");
+            g_object_set(source, "foreground-color", 0xffe3b341u, "background-color", 0xff1c4536u, nullptr);
+        }
         return source;
     }
     GstDeviceMonitor* monitor = gst_device_monitor_new();

@@ -13,17 +13,26 @@ Item {
     PictureItem {
         id: remote
 
+        objectName: "UserPicture"
         anchors.fill: parent
     }
     PictureItem {
         id: own
 
+        objectName: "MyPicture"
         anchors { right: parent.right; rightMargin: 16 }
         y: Math.round(parent.height * 0.3)
         width: 84
         height: 112
         radius: Theme.radius
         visible: root.width > 240
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.color: Theme.line
+        }
     }
     CallEngine {
         control: root.control
