@@ -1,4 +1,5 @@
 #include "tests/driver/SocialSteps.h"
+#include "tests/support/Libraries.h"
 
 namespace zorvik::test {
 namespace {
@@ -64,6 +65,8 @@ protected:
     void comments();
     void calls(Person& chitra);
 
+    // Before the apps exist; another journey in this process may have called already.
+    const bool gstreamerLoaded = isLoaded("libgstreamer");
     ServicesProcess services;
     Person asha{services, "9000000001", "asha"};
     Person bala{services, "9000000002", "bala"};
@@ -235,6 +238,10 @@ TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {
         asha.openChatWith(bala);
         bala.openChatWith(asha);
         asha.call(video ? "videoCall" : "audioCall");
+        bala.waitFor("AnswerBtn");
+        if (video) { // the first call
+            EXPECT_EQ(isLoaded("libgstreamer"), gstreamerLoaded) << "GStreamer waits for the answer";
+        }
         bala.click("AnswerBtn");
         expectMediaBetween(asha, bala, video);
         if (video) {

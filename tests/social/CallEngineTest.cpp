@@ -1,4 +1,5 @@
 #include "social/calls/CallEngine.h"
+#include "platform/calls/WebrtcPipeline.h"
 #include "tests/support/RealTime.h"
 
 #include <QJsonDocument>
