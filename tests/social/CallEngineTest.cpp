@@ -29,12 +29,12 @@ struct Side {
 /// Two engines in one process that reach each other on this machine, their signals handed over later as the
 /// cloud would.
 struct Call {
-    Call(bool video, bool callerMicrophone, bool calleeCamera) {
+    Call(bool video, bool callerMicrophone, bool calleeMicrophone, bool calleeCamera) {
         relay(caller, callee);
         relay(callee, caller);
         for (Side* side : {&caller, &callee}) {
             const bool isCaller = side == &caller;
-            const QJsonObject allowed{{"microphone", !isCaller || callerMicrophone},
+            const QJsonObject allowed{{"microphone", isCaller ? callerMicrophone : calleeMicrophone},
                                       {"camera", video && (isCaller || calleeCamera)}};
             side->engine.take(textOf({{"type", "setup"},
                                       {"caller", isCaller},
@@ -54,10 +54,11 @@ struct Call {
         });
     }
 
-    /// Until both sides are connected and the callee's sound arrived, and then what else is sent had time to.
-    void connect() {
+    /// Until both sides are connected and have what `arrived` expects, and then what else is sent had time
+    /// to.
+    void connect(const std::function<bool(const Side&)>& arrived) {
         ASSERT_TRUE(waitUntil([&] {
-            return callee.said("connected") && caller.last("stats")["audio"].toInteger() > 0;
+            return caller.said("connected") && callee.said("connected") && arrived(caller) && arrived(callee);
         })) << textOf(caller.last("error")).toStdString();
         waitFor(1.5);
     }
@@ -67,21 +68,30 @@ struct Call {
 
 TEST(CallEngine, EachSideReceivesWhatTheOtherMaySendAndNothingElse) {
     const struct {
-        bool video, callerMicrophone, calleeCamera;
-    } cases[] = {{true, true, true}, {false, false, false}, {true, true, false}};
-    for (const auto& [video, callerMicrophone, calleeCamera] : cases) {
-        SCOPED_TRACE(testing::Message() << "video " << video << ", caller's microphone " << callerMicrophone
-                                        << ", callee's camera " << calleeCamera);
-        Call call(video, callerMicrophone, calleeCamera);
+        bool video, callerMicrophone, calleeMicrophone, calleeCamera;
+    } cases[] = {{true, true, true, true},
+                 {false, false, true, false},
+                 {true, true, true, false},
+                 // Nothing to send either way, as between two machines without microphones.
+                 {false, false, false, false}};
+    for (const auto& [video, callerMicrophone, calleeMicrophone, calleeCamera] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "video " << video << ", caller's microphone " << callerMicrophone
+                     << ", callee's microphone " << calleeMicrophone << ", callee's camera " << calleeCamera);
+        Call call(video, callerMicrophone, calleeMicrophone, calleeCamera);
         EXPECT_EQ(call.caller.last("devices")["microphone"], callerMicrophone ? "ok" : "refused");
         EXPECT_EQ(call.callee.last("devices")["camera"], !video ? "unused" : calleeCamera ? "ok" : "refused");
-        call.connect();
-        EXPECT_TRUE(call.caller.said("connected") && call.callee.said("connected"));
+        call.connect([&](const Side& side) {
+            const bool caller = &side == &call.caller;
+            const QJsonObject stats = side.last("stats");
+            return (stats["audio"].toInteger() > 0 || !(caller ? calleeMicrophone : callerMicrophone)) &&
+                   (stats["width"].toInt() > 0 || !(video && (!caller || calleeCamera)));
+        });
         EXPECT_EQ(call.caller.last("description")["description"].toObject()["type"], "offer");
         EXPECT_EQ(call.callee.last("description")["description"].toObject()["type"], "answer");
 
         const QJsonObject atCaller = call.caller.last("stats"), atCallee = call.callee.last("stats");
-        EXPECT_GT(atCaller["audio"].toInteger(), 0);
+        EXPECT_EQ(atCaller["audio"].toInteger() > 0, calleeMicrophone);
         EXPECT_EQ(atCallee["audio"].toInteger() > 0, callerMicrophone);
         EXPECT_EQ(atCallee["video"].toInteger() > 0, video);
         EXPECT_EQ(atCallee["width"].toInt(), video ? 640 : 0);

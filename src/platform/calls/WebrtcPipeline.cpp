@@ -276,8 +276,8 @@ struct WebrtcPipeline::Callbacks {
     }
 
     static void stateChanged(GstElement* webrtc, GParamSpec*, gpointer data) {
-        GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
-        g_object_get(webrtc, "connection-state", &state, nullptr);
+        GstWebRTCICEConnectionState state = GST_WEBRTC_ICE_CONNECTION_STATE_NEW;
+        g_object_get(webrtc, "ice-connection-state", &state, nullptr);
         reachOf(data).post([state](WebrtcPipeline& owner) { owner.watch(state); });
     }
 
@@ -393,7 +393,9 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
     if (caller_)
         connectSignal(webrtc_, "on-negotiation-needed", &Callbacks::negotiationNeeded, reach_);
     connectSignal(webrtc_, "on-ice-candidate", &Callbacks::candidate, reach_);
-    connectSignal(webrtc_, "notify::connection-state", &Callbacks::stateChanged, reach_);
+    // The network path rather than the whole connection: with nothing to send either way, as between two
+    // machines without microphones, only the path comes up.
+    connectSignal(webrtc_, "notify::ice-connection-state", &Callbacks::stateChanged, reach_);
     connectSignal(webrtc_, "pad-added", &Callbacks::incoming, reach_);
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, &Callbacks::busMessage, hold(reach_), release);
@@ -493,16 +495,17 @@ void WebrtcPipeline::takeCandidate(const QJsonObject& candidate) {
 void WebrtcPipeline::watch(int state) {
     if (closed_)
         return;
-    if (state == GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED) {
+    if (state == GST_WEBRTC_ICE_CONNECTION_STATE_CONNECTED ||
+        state == GST_WEBRTC_ICE_CONNECTION_STATE_COMPLETED) {
         lost_.stop();
         if (!std::exchange(joined_, true)) {
             say({{"type", "connected"}});
             measure();
         }
-    } else if (state == GST_WEBRTC_PEER_CONNECTION_STATE_DISCONNECTED) {
+    } else if (state == GST_WEBRTC_ICE_CONNECTION_STATE_DISCONNECTED) {
         lost_.start();
-    } else if (state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED ||
-               state == GST_WEBRTC_PEER_CONNECTION_STATE_CLOSED) {
+    } else if (state == GST_WEBRTC_ICE_CONNECTION_STATE_FAILED ||
+               state == GST_WEBRTC_ICE_CONNECTION_STATE_CLOSED) {
         lose();
     }
 }
