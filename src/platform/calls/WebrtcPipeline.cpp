@@ -1,6 +1,5 @@
 #include "platform/calls/WebrtcPipeline.h"
 
-#include <QJsonDocument>
 #include <QUrl>
 
 #include <atomic>
@@ -45,13 +44,33 @@ struct WebrtcPipeline::Reach {
     std::atomic<bool>& framePending(bool remote) { return remote ? remoteFramePending : ownFramePending; }
 };
 
+struct WebrtcPipeline::Track {
+    bool audio;
+    const char* device;
+    const char* rtp;
+    /// From the source to RTP of those caps (%1), and for the camera to our own picture as well.
+    const char* send;
+};
+
 namespace {
 
 using Reach = WebrtcPipeline::Reach;
 using ReachRef = std::shared_ptr<Reach>;
 
-constexpr int AudioPayload = 111;
-constexpr int VideoPayload = 96;
+using Track = WebrtcPipeline::Track;
+
+/// What each kind of media is sent as, in the order of the offer's lines.
+const Track Tracks[] = {
+    {true, "microphone", "application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=111",
+     "audioconvert ! audioresample ! queue ! opusenc ! rtpopuspay pt=111 ! queue ! capsfilter caps=\"%1\""},
+    {false, "camera", "application/x-rtp,media=video,encoding-name=VP8,clock-rate=90000,payload=96",
+     "videoconvert ! videoscale ! videorate ! video/x-raw,width=640,height=480,framerate=15/1 ! tee "
+     "name=split "
+     "split. ! queue ! vp8enc deadline=1 cpu-used=8 keyframe-max-dist=30 ! rtpvp8pay pt=96 ! queue ! "
+     "capsfilter caps=\"%1\" "
+     "split. ! queue leaky=downstream max-size-buffers=1 ! videoscale ! videoconvert ! "
+     "video/x-raw,format=RGBA,width=320,height=240 ! appsink name=own sync=false max-buffers=1 drop=true"},
+};
 // A moment's loss of the network comes back by itself.
 constexpr int LostMillis = 5000;
 
@@ -85,13 +104,6 @@ GstElement* addBranch(GstElement* pipeline, const char* description) {
     }
     gst_bin_add(GST_BIN(pipeline), branch);
     return branch;
-}
-
-QString rtpCaps(bool audio) {
-    return audio ? QString("application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=%1")
-                       .arg(AudioPayload)
-                 : QString("application/x-rtp,media=video,encoding-name=VP8,clock-rate=90000,payload=%1")
-                       .arg(VideoPayload);
 }
 
 // --- Devices ---
@@ -199,11 +211,12 @@ struct WebrtcPipeline::Frames {
         GstMapInfo map;
         GstBuffer* buffer = gst_sample_get_buffer(sample);
         const bool remote = frames.remote;
-        if (!frames.reach->framePending(remote).exchange(true) &&
-            gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        std::atomic<bool>& pending = frames.reach->framePending(remote);
+        if (!pending && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
             // Copied, since the buffer goes back to GStreamer.
             QImage image = QImage(map.data, width, height, width * 4, QImage::Format_RGBA8888).copy();
             gst_buffer_unmap(buffer, &map);
+            pending = true;
             frames.reach->post([remote, image = std::move(image)](WebrtcPipeline& owner) {
                 owner.reach_->framePending(remote) = false;
                 owner.reports_.frame(remote, image);
@@ -298,6 +311,10 @@ struct WebrtcPipeline::Callbacks {
             pipeline, audio ? "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample"
                             : "queue ! rtpvp8depay ! vp8dec ! videoconvert ! video/x-raw,format=RGBA ! "
                               "appsink name=remote sync=false max-buffers=1 drop=true");
+        if (!branch) {
+            gst_object_unref(pipeline);
+            return;
+        }
         if (audio) {
             GstElement* output = audioOutput();
             gst_bin_add(GST_BIN(pipeline), output);
@@ -409,50 +426,40 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
 /// Sends what the allowed devices capture, and receives either way, in the same order on both sides.
 QJsonObject WebrtcPipeline::attachDevices(const QJsonObject& setup) {
     QJsonObject report{{"type", "devices"}};
-    const bool synthetic = setup["synthetic"].toBool();
-    for (const bool audio : {true, false}) {
-        const char* device = audio ? "microphone" : "camera";
-        if (!audio && !video_) {
-            report[device] = "unused";
+    for (const Track& track : Tracks) {
+        if (!track.audio && !video_) {
+            report[track.device] = "unused";
             continue;
         }
         GstElement* source = nullptr;
-        if (!setup["allowed"][device].toBool())
-            report[device] = "refused";
-        else if (!(source = sourceFor(audio, synthetic)))
-            report[device] = "missing";
+        if (!setup["allowed"][track.device].toBool())
+            report[track.device] = "refused";
+        else if (!(source = sourceFor(track.audio, setup["synthetic"].toBool())))
+            report[track.device] = "missing";
         else
-            report[device] = "ok";
-        if (!source) {
-            GstCaps* caps = gst_caps_from_string(rtpCaps(audio).toUtf8().constData());
-            GstWebRTCRTPTransceiver* transceiver = nullptr;
-            g_signal_emit_by_name(webrtc_, "add-transceiver", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY,
-                                  caps, &transceiver);
-            gst_caps_unref(caps);
-            if (transceiver)
-                gst_object_unref(transceiver);
-            continue;
-        }
-        const QString encode =
-            audio
-                ? "audioconvert ! audioresample ! queue ! opusenc ! rtpopuspay pt=%1 ! queue ! capsfilter "
-                  "caps=\"%2\""
-                : "videoconvert ! videoscale ! videorate ! video/x-raw,width=640,height=480,framerate=15/1 ! "
-                  "tee name=split split. ! queue ! vp8enc deadline=1 cpu-used=8 keyframe-max-dist=30 ! "
-                  "rtpvp8pay pt=%1 ! queue ! capsfilter caps=\"%2\" split. ! queue leaky=downstream "
-                  "max-size-buffers=1 ! "
-                  "videoscale ! videoconvert ! video/x-raw,format=RGBA,width=320,height=240 ! "
-                  "appsink name=own sync=false max-buffers=1 drop=true";
-        gst_bin_add(GST_BIN(pipeline_), source);
-        GstElement* branch = addBranch(
-            pipeline_,
-            encode.arg(audio ? AudioPayload : VideoPayload).arg(rtpCaps(audio)).toUtf8().constData());
-        gst_element_link(source, branch);
-        gst_element_link(branch, webrtc_);
-        if (!audio)
-            Frames::attach(branch, "own", false, reach_);
+            report[track.device] = "ok";
+        source ? send(source, track) : receiveOnly(track);
     }
     return report;
+}
+
+void WebrtcPipeline::send(GstElement* source, const Track& track) {
+    gst_bin_add(GST_BIN(pipeline_), source);
+    GstElement* branch = addBranch(pipeline_, QString(track.send).arg(track.rtp).toUtf8().constData());
+    gst_element_link(source, branch);
+    gst_element_link(branch, webrtc_);
+    if (!track.audio)
+        Frames::attach(branch, "own", false, reach_);
+}
+
+void WebrtcPipeline::receiveOnly(const Track& track) {
+    GstCaps* caps = gst_caps_from_string(track.rtp);
+    GstWebRTCRTPTransceiver* transceiver = nullptr;
+    g_signal_emit_by_name(webrtc_, "add-transceiver", GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_RECVONLY, caps,
+                          &transceiver);
+    gst_caps_unref(caps);
+    if (transceiver)
+        gst_object_unref(transceiver);
 }
 
 void WebrtcPipeline::takeDescription(const QJsonObject& description) {

@@ -21,6 +21,7 @@ public:
     void take(const QJsonObject& message) override;
 
     struct Reach;
+    struct Track;
     struct Callbacks;
     struct Frames;
 
@@ -28,6 +29,8 @@ private:
     void say(const QJsonObject& message);
     void begin(const QJsonObject& setup);
     QJsonObject attachDevices(const QJsonObject& setup);
+    void send(GstElement* source, const Track& track);
+    void receiveOnly(const Track& track);
     void takeDescription(const QJsonObject& description);
     void takeCandidate(const QJsonObject& candidate);
     void remoteDescriptionSet();
