@@ -106,6 +106,15 @@ TEST(CallEngine, EachSideReceivesWhatTheOtherMaySendAndNothingElse) {
     }
 }
 
+TEST(CallEngine, APartyThatVanishesIsGoneForTheOther) {
+    Call call(false, false, true, false);
+    call.connect([](const Side& side) { return side.said("connected"); });
+    EXPECT_FALSE(call.caller.said("disconnected"));
+    call.callee.engine.take(textOf({{"type", "close"}}));
+    // Its reports stop, which is told within half a minute; the network path alone would stay up.
+    EXPECT_TRUE(waitUntil([&] { return call.caller.said("disconnected"); }, 40));
+}
+
 TEST(CallEngine, TheServersOfTheSetupBecomeTheConnectionsOwn) {
     const QJsonArray servers{QJsonObject{{"urls", "stun:s.test:3478"}},
                              QJsonObject{{"urls", QJsonArray{"turn:t.test:3478", "turns:t.test:5349"}},

@@ -330,6 +330,10 @@ struct WebrtcPipeline::Callbacks {
         gst_object_unref(pipeline);
     }
 
+    static void partyGone(GstElement*, guint, guint, gpointer data) {
+        reachOf(data).post([](WebrtcPipeline& owner) { owner.lose(); });
+    }
+
     static void remoteSet(GstPromise* promise, gpointer data) {
         gst_promise_unref(promise);
         reachOf(data).post([](WebrtcPipeline& owner) { owner.remoteDescriptionSet(); });
@@ -414,6 +418,11 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
     // machines without microphones, only the path comes up.
     connectSignal(webrtc_, "notify::ice-connection-state", &Callbacks::stateChanged, reach_);
     connectSignal(webrtc_, "pad-added", &Callbacks::incoming, reach_);
+    // The network path outlives a party that vanished, but its reports stop coming, or it says goodbye.
+    GstElement* rtpbin = gst_bin_get_by_name(GST_BIN(webrtc_), "rtpbin");
+    for (const char* gone : {"on-timeout", "on-bye-ssrc"})
+        connectSignal(rtpbin, gone, &Callbacks::partyGone, reach_);
+    gst_object_unref(rtpbin);
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, &Callbacks::busMessage, hold(reach_), release);
     gst_object_unref(bus);
