@@ -36,6 +36,9 @@ struct WebrtcPipeline::Reach {
     std::atomic<int> width = 0;
     std::atomic<int> height = 0;
     std::atomic<bool> offered = false;
+    /// Where the other party's sound goes: past the echo canceller's probe to the audio output. Set before
+    /// the pipeline plays.
+    GstElement* speaker = nullptr;
     /// A frame of the other party's or of our own waits for the owning thread; those in between are
     /// dropped.
     std::atomic<bool> remoteFramePending = false;
@@ -62,7 +65,9 @@ using Track = WebrtcPipeline::Track;
 /// What each kind of media is sent as, in the order of the offer's lines.
 const Track Tracks[] = {
     {true, "microphone", "application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=111",
-     "audioconvert ! audioresample ! queue ! opusenc ! rtpopuspay pt=111 ! queue ! capsfilter caps=\"%1\""},
+     "audioconvert ! audioresample ! webrtcdsp name=dsp ! audioconvert ! queue ! opusenc ! rtpopuspay pt=111 "
+     "! "
+     "queue ! capsfilter caps=\"%1\""},
     {false, "camera", "application/x-rtp,media=video,encoding-name=VP8,clock-rate=90000,payload=96",
      "videoconvert ! videoscale ! videorate ! video/x-raw,width=640,height=480,framerate=15/1 ! tee "
      "name=split "
@@ -316,10 +321,7 @@ struct WebrtcPipeline::Callbacks {
             return;
         }
         if (audio) {
-            GstElement* output = audioOutput();
-            gst_bin_add(GST_BIN(pipeline), output);
-            gst_element_link(branch, output);
-            gst_element_sync_state_with_parent(output);
+            gst_element_link(branch, reach.speaker);
         } else {
             Frames::attach(branch, "remote", true, *static_cast<ReachRef*>(data));
         }
@@ -427,9 +429,27 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
     gst_bus_set_sync_handler(bus, &Callbacks::busMessage, hold(reach_), release);
     gst_object_unref(bus);
 
+    addSpeaker();
     const QJsonObject devices = attachDevices(setup);
     gst_element_set_state(pipeline_, GST_STATE_PLAYING);
     say(devices);
+}
+
+/// The other party's sound is heard through a probe that lets our microphone's echo canceller take it away.
+void WebrtcPipeline::addSpeaker() {
+    reach_->speaker =
+        addBranch(pipeline_, QString("queue ! webrtcechoprobe name=%1 ! audioconvert ! audioresample")
+                                 .arg(echoProbe())
+                                 .toUtf8()
+                                 .constData());
+    GstElement* output = audioOutput();
+    gst_bin_add(GST_BIN(pipeline_), output);
+    gst_element_link(reach_->speaker, output);
+}
+
+QString WebrtcPipeline::echoProbe() const {
+    // Probes are found by name across the process, which may hold several calls' pipelines.
+    return "echo" + QString::number(quintptr(this), 16);
 }
 
 /// Sends what the allowed devices capture, and receives either way, in the same order on both sides.
@@ -457,8 +477,13 @@ void WebrtcPipeline::send(GstElement* source, const Track& track) {
     GstElement* branch = addBranch(pipeline_, QString(track.send).arg(track.rtp).toUtf8().constData());
     gst_element_link(source, branch);
     gst_element_link(branch, webrtc_);
-    if (!track.audio)
+    if (track.audio) {
+        GstElement* canceller = gst_bin_get_by_name(GST_BIN(branch), "dsp");
+        g_object_set(canceller, "probe", echoProbe().toUtf8().constData(), nullptr);
+        gst_object_unref(canceller);
+    } else {
         Frames::attach(branch, "own", false, reach_);
+    }
 }
 
 void WebrtcPipeline::receiveOnly(const Track& track) {
@@ -554,7 +579,7 @@ void WebrtcPipeline::teardown() {
     // Stops GStreamer's threads and releases the devices.
     gst_element_set_state(pipeline_, GST_STATE_NULL);
     gst_object_unref(pipeline_);
-    pipeline_ = webrtc_ = nullptr;
+    pipeline_ = webrtc_ = reach_->speaker = nullptr;
     remoteSet_ = joined_ = false;
     early_.clear();
     reach_->offered = false;

@@ -28,6 +28,8 @@ public:
 private:
     void say(const QJsonObject& message);
     void begin(const QJsonObject& setup);
+    void addSpeaker();
+    QString echoProbe() const;
     QJsonObject attachDevices(const QJsonObject& setup);
     void send(GstElement* source, const Track& track);
     void receiveOnly(const Track& track);
