@@ -78,6 +78,7 @@ const Track Tracks[] = {
 };
 // A moment's loss of the network comes back by itself.
 constexpr int LostMillis = 5000;
+constexpr int MeasuredOften = 100;
 
 gpointer hold(const ReachRef& reach) {
     return new ReachRef(reach);
@@ -556,13 +557,14 @@ void WebrtcPipeline::lose() {
         say({{"type", "disconnected"}});
 }
 
-// Often until the first sound and picture arrived, then once a second.
+// Often until the first sound and picture arrived, then once a second; after a while once a second anyway,
+// since the other party may send nothing.
 void WebrtcPipeline::measure() {
     const qint64 audio = reach_->audioBytes, video = reach_->videoBytes;
     const int width = reach_->width, height = reach_->height;
     say({{"type", "stats"}, {"audio", audio}, {"video", video}, {"width", width}, {"height", height}});
     const bool arrived = audio > 0 && (!video_ || width > 0);
-    stats_.start(arrived ? 1000 : 50);
+    stats_.start(arrived || ++measured_ > MeasuredOften ? 1000 : 50);
 }
 
 void WebrtcPipeline::finish() {
@@ -581,6 +583,7 @@ void WebrtcPipeline::teardown() {
     gst_object_unref(pipeline_);
     pipeline_ = webrtc_ = reach_->speaker = nullptr;
     remoteSet_ = joined_ = false;
+    measured_ = 0;
     early_.clear();
     reach_->offered = false;
     reach_->audioBytes = reach_->videoBytes = 0;

@@ -54,6 +54,7 @@ private:
     bool remoteSet_ = false;
     bool joined_ = false;
     bool closed_ = false;
+    int measured_ = 0;
     /// Candidates that came before the other party's description.
     QList<QJsonObject> early_;
     QTimer stats_;
