@@ -59,9 +59,7 @@ endfunction()
 
 function(zorvik_qml_module name uri folder sources)
     zorvik_glob(files ${folder}/qml/*.qml ${folder}/qml/*.js)
-    # Pages for the web engine travel beside the screens that load them.
-    zorvik_glob(pages ${folder}/qml/*.html)
-    foreach(file ${files} ${pages})
+    foreach(file ${files})
         get_filename_component(alias ${file} NAME)
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
         file(STRINGS ${file} singleton REGEX "^pragma Singleton")
@@ -80,7 +78,7 @@ function(zorvik_qml_module name uri folder sources)
     target_link_libraries(${name} PUBLIC Qt6::Quick)
     set_target_properties(${name} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     qt_add_qml_module(${name} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qml NO_LINT ${options}
-        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path} QML_FILES ${files} RESOURCES ${pages})
+        OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path} QML_FILES ${files})
 endfunction()
 
 # zorvik_assets(TARGET FOLDER...): the files of assets/FOLDER become ":/assets/FOLDER/...".

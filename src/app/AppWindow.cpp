@@ -48,12 +48,11 @@ bool isHomeKey(QQuickWindow& window, const QKeyEvent& key) {
 
 } // namespace
 
-void AppWindow::prepareProcess(bool syntheticMedia) {
-    // Lets the web engine be loaded later, at the first payment or call.
+void AppWindow::prepareProcess() {
+    // Lets the web engine be loaded later, at the first payment.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") +
-                                              " --disable-background-networking" +
-                                              (syntheticMedia ? " --use-fake-device-for-media-stream" : ""));
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-background-networking");
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QQuickStyle::setStyle("Basic");

@@ -17,9 +17,7 @@ class AppWindow : public QObject {
 
 public:
     /// Call once, before the application object exists.
-    /// Before the application object. `syntheticMedia` puts a test tone and picture in place of the
-    /// microphone and the camera.
-    static void prepareProcess(bool syntheticMedia = false);
+    static void prepareProcess();
 
     explicit AppWindow(Client& client);
     ~AppWindow() override;

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         return fail("cannot create " + options.profileDir());
     QFile::setPermissions(options.profileDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    AppWindow::prepareProcess(settings.flag("calls/synthetic_devices"));
+    AppWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     if (options.startServices) {
         const QString error =

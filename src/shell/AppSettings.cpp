@@ -20,6 +20,7 @@ AppSettings AppSettings::load(const Settings& settings) {
     loaded.CallTurnServer = settings.text("calls/turn_server");
     loaded.CallTurnUser = settings.text("calls/turn_user");
     loaded.CallTurnPassword = settings.text("calls/turn_password");
+    loaded.CallSyntheticDevices = settings.flag("calls/synthetic_devices");
     loaded.CloudFilesAddress = settings.text("cloud/files_address");
     return loaded;
 }

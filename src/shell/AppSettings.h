@@ -33,6 +33,8 @@ struct AppSettings {
     QString CallTurnServer;
     QString CallTurnUser;
     QString CallTurnPassword;
+    /// A test tone and picture in place of the microphone and the camera.
+    bool CallSyntheticDevices = false;
     QString CloudFilesAddress = "http://127.0.0.1:27600/files/";
 
     /// Whether `address` is a file of the cloud's storage. Nothing else is fetched, so that whoever sends a

@@ -45,7 +45,7 @@ struct TwoFriends {
     SocialApp bala{services, "9000000002", "bala"};
 };
 
-/// A process's share of the memory it uses with others; the web engine's processes share much of theirs.
+/// A process's share of the memory it uses with others.
 double proportionalMegabytes(qint64 process) {
     QFile rollup(QString("/proc/%1/smaps_rollup").arg(process));
     rollup.open(QFile::ReadOnly);
@@ -55,8 +55,7 @@ double proportionalMegabytes(qint64 process) {
     return 0;
 }
 
-/// This process and those it started, less the services: the web engine draws and decodes in processes of
-/// its own.
+/// This process and those it started, less the services, so that media drawn or decoded elsewhere count too.
 double appMegabytes(qint64 services) {
     double total = 0;
     QList<qint64> family{getpid()};
@@ -89,10 +88,9 @@ Measurement measureCallMemory() {
     friends.millisToMedia();
     test::waitFor(2);
     const double call = appMegabytes(services);
-    return {call / lobby,
-            QString::asprintf(
-                "%.0f MB for two apps and the web engine in a video call against %.0f MB in the lobby", call,
-                lobby)};
+    return {
+        call / lobby,
+        QString::asprintf("%.0f MB for two apps in a video call against %.0f MB in the lobby", call, lobby)};
 }
 
 const Figure media{"call_media_ms", 3000, measureMedia};

@@ -45,7 +45,7 @@ void report(const Figure& figure, const QJsonObject& result) {
 
 int main(int argc, char** argv) {
     zorvik::test::drawOffscreen();
-    zorvik::AppWindow::prepareProcess(true);
+    zorvik::AppWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();

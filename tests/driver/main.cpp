@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     zorvik::test::drawOffscreen();
-    zorvik::AppWindow::prepareProcess(true);
+    zorvik::AppWindow::prepareProcess();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,5 @@
 #include "tests/driver/SocialSteps.h"
+#include "tests/support/Libraries.h"
 
 namespace zorvik::test {
 namespace {
@@ -64,6 +65,8 @@ protected:
     void comments();
     void calls(Person& chitra);
 
+    // Before the apps exist; another journey in this process may have called already.
+    const bool gstreamerLoaded = isLoaded("libgstreamer");
     ServicesProcess services;
     Person asha{services, "9000000001", "asha"};
     Person bala{services, "9000000002", "bala"};
@@ -217,6 +220,14 @@ void expectMediaBetween(Person& one, Person& other, bool video) {
         EXPECT_TRUE(media.capturing());
         EXPECT_TRUE(side->social().calls.inCall.CallIsActive());
         EXPECT_EQ(media.MediaNotice.text(), "") << "the test devices are there";
+        for (const QString picture : {"UserPicture", "MyPicture"}) {
+            QQuickItem* shown = side->find(picture);
+            const auto drawn = [&] { return shown && !shown->property("image").value<QImage>().isNull(); };
+            if (video)
+                side->waitUntil(picture + " drawn", drawn);
+            else
+                EXPECT_FALSE(drawn()) << picture.toStdString();
+        }
     }
     const QString start = one.social().calls.inCall.Timer.text();
     one.waitUntil("the timer", [&] { return one.social().calls.inCall.Timer.text() != start; });
@@ -227,6 +238,10 @@ TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {
         asha.openChatWith(bala);
         bala.openChatWith(asha);
         asha.call(video ? "videoCall" : "audioCall");
+        bala.waitFor("AnswerBtn");
+        if (video) { // the first call
+            EXPECT_EQ(isLoaded("libgstreamer"), gstreamerLoaded) << "GStreamer waits for the answer";
+        }
         bala.click("AnswerBtn");
         expectMediaBetween(asha, bala, video);
         if (video) {

@@ -1,7 +1,7 @@
 #include "tests/driver/LobbySteps.h"
 #include "tests/driver/PaymentSteps.h"
+#include "tests/support/Libraries.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -9,8 +9,7 @@ namespace zorvik::test {
 namespace {
 
 bool webEngineIsLoaded() {
-    QFile maps("/proc/self/maps");
-    return maps.open(QFile::ReadOnly) && maps.readAll().contains("WebEngineCore");
+    return isLoaded("WebEngineCore");
 }
 
 const bool loadedWithTheProgram = webEngineIsLoaded();

@@ -53,7 +53,8 @@ void writeSettingsFile(const QString& path, const QString& httpAddress, const QS
     file.open(QFile::WriteOnly);
     file.write(
         QString("[backend]\nbase_address = %1\n[rooms]\naddress = %2rooms\n[cloud]\naddress = %2cloud\n"
-                "files_address = %1files/\n[device]\ninbox_address = %2device\n")
+                "files_address = %1files/\n[device]\ninbox_address = %2device\n[calls]\nsynthetic_devices = "
+                "true\n")
             .arg(httpAddress, socketAddress)
             .toUtf8());
 }

@@ -46,9 +46,9 @@ QJsonArray iceServersOf(const QString& stun, const QString& turn, const QString&
 }
 
 CallMedia::CallMedia(Scheduler& scheduler, CloudClient& cloud, Device& device, QJsonArray iceServers,
-                     QObject* parent)
+                     bool syntheticDevices, QObject* parent)
     : Component(scheduler, parent), signal_(scheduler, cloud), device_(device),
-      iceServers_(std::move(iceServers)) {}
+      iceServers_(std::move(iceServers)), syntheticDevices_(syntheticDevices) {}
 
 void CallMedia::start(IncommingType side, const CallObject& call) {
     stop();
@@ -121,7 +121,8 @@ void CallMedia::receive(const QString& text) {
               {"caller", side_ == IncommingType::CALLER},
               {"video", bool(video)},
               {"allowed", QJsonObject{{"microphone", microphoneAllowed_}, {"camera", cameraAllowed_}}},
-              {"iceServers", iceServers_}});
+              {"iceServers", iceServers_},
+              {"synthetic", syntheticDevices_}});
         for (const QJsonObject& waiting : std::exchange(queued_, {}))
             send(waiting);
     } else if (type == u"devices") {

@@ -10,9 +10,9 @@ namespace zorvik {
 
 class Device;
 
-/// The sound and pictures of a call. They are carried by the web engine's real-time media, on a page of our
-/// own that the in-call window loads only while this is active; this object tells the page what to do, takes
-/// what it reports, and relays its signals through the cloud to the other party.
+/// The sound and pictures of a call. They are carried by the call engine (`CallEngine`), "the page", which
+/// the in-call window loads only while this is active; this object tells the page what to do, takes what it
+/// reports, and relays its signals through the cloud to the other party.
 class CallMedia : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -32,8 +32,9 @@ class CallMedia : public Component {
     ZORVIK_CONTROL(Label, MediaNotice)
 
 public:
+    /// `syntheticDevices` puts a test tone and picture in place of the microphone and the camera.
     CallMedia(Scheduler& scheduler, CloudClient& cloud, Device& device, QJsonArray iceServers,
-              QObject* parent = nullptr);
+              bool syntheticDevices, QObject* parent = nullptr);
 
     void start(IncommingType side, const CallObject& call);
     /// Hangs up the media and releases the devices.
@@ -67,6 +68,7 @@ private:
     CallSignal signal_;
     Device& device_;
     const QJsonArray iceServers_;
+    const bool syntheticDevices_;
     IncommingType side_ = IncommingType::CALLER;
     Epoch call_;
     /// What waits for the page to be ready.
@@ -79,7 +81,7 @@ private:
     double firstMedia_ = -1;
 };
 
-/// The network servers of the settings, as the page's connection takes them; none means this machine's own
+/// The network servers of the settings, as the call's setup carries them; none means this machine's own
 /// addresses only.
 QJsonArray iceServersOf(const QString& stun, const QString& turn, const QString& turnUser,
                         const QString& turnPassword);

@@ -11,7 +11,7 @@ CallModeController::CallModeController(SocialServices& services, QObject* parent
       media(services.scheduler, services.cloud, services.device,
             iceServersOf(services.settings.CallStunServer, services.settings.CallTurnServer,
                          services.settings.CallTurnUser, services.settings.CallTurnPassword),
-            this),
+            services.settings.CallSyntheticDevices, this),
       services_(services) {
     connect(&EndBtn, &Button::clicked, this, &CallModeController::OnEndCall);
     connect(&media, &CallMedia::joined, this, [this] { OnUserJoined(0); });

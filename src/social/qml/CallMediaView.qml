@@ -1,44 +1,42 @@
 import QtQuick
-import QtWebEngine
+import Zorvik.Ui
 import Zorvik.Social
 
-// The page that carries a call's sound and pictures, on the web engine's real-time media. Loaded only
-// during a call, so nothing of the engine starts before one; its profile keeps nothing on the disk.
-WebEngineView {
+// A call's sound and pictures: the engine runs while this is loaded, that is while the call's media are
+// active. The other party's picture fills the slot it is given; our own sits in the corner that the in-call
+// window keeps clear for it, and is left out of the banner's thumbnail.
+Item {
     id: root
 
     required property CallMedia control
-    readonly property url page: Qt.resolvedUrl("CallPage.html")
 
-    url: page
-    backgroundColor: "transparent"
-    profile: WebEngineProfile { offTheRecord: true }
-    settings.playbackRequiresUserGesture: false
-    settings.javascriptCanOpenWindows: false
-    settings.localContentCanAccessFileUrls: false
-    settings.localContentCanAccessRemoteUrls: false
-    settings.showScrollBars: false
+    PictureItem {
+        id: remote
 
-    onFeaturePermissionRequested: (origin, feature) => {
-        const microphone = feature === WebEngineView.MediaAudioCapture || feature === WebEngineView.MediaAudioVideoCapture
-        const camera = feature === WebEngineView.MediaVideoCapture || feature === WebEngineView.MediaAudioVideoCapture
-        const ours = origin.toString().startsWith("qrc:")
-        grantFeaturePermission(origin, feature, ours && (microphone || camera) && control.allows(microphone, camera))
+        objectName: "UserPicture"
+        anchors.fill: parent
     }
-    onNavigationRequested: request => {
-        if (request.url !== page)
-            request.reject()
-    }
-    onJavaScriptConsoleMessage: (level, message, lineNumber, sourceId) => {
-        if (sourceId === page.toString() && message.startsWith("zorvik:"))
-            control.receive(message.slice(7))
-    }
-    onContextMenuRequested: request => request.accepted = true
-    onRenderProcessTerminated: control.receive('{"type":"disconnected"}')
+    PictureItem {
+        id: own
 
-    Connections {
-        target: root.control
+        objectName: "MyPicture"
+        anchors { right: parent.right; rightMargin: 16 }
+        y: Math.round(parent.height * 0.3)
+        width: 84
+        height: 112
+        radius: Theme.radius
+        visible: root.width > 240
 
-        function onToPage(message) { root.runJavaScript("receive(" + message + ")") }
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.color: Theme.line
+        }
+    }
+    CallEngine {
+        control: root.control
+        remotePicture: remote
+        ownPicture: own
     }
 }

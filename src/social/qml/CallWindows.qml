@@ -39,8 +39,8 @@ Item {
         sourceComponent: root.upright ? screen : banner
     }
 
-    // The media page lives as long as the call's media, through turns of the screen; an audio call's page
-    // is heard but not seen.
+    // The call's media view lives as long as its media, through turns of the screen; an audio call's is
+    // heard but not seen.
     Item { id: unseen; visible: false; width: 1; height: 1 }
     Loader {
         id: mediaPage
@@ -71,7 +71,7 @@ Item {
         Item {
             ZBackdrop {}
             Rectangle { anchors.fill: parent; color: "#9006110d" }
-            // Under the labels and buttons, over the backdrop: the page draws the other party's picture
+            // Under the labels and buttons, over the backdrop: the media view draws the other party's picture
             // across it and our own in the corner, and is clear where it has none.
             Item {
                 objectName: "UserImage"
@@ -94,7 +94,7 @@ Item {
             ZBack {}
 
             Rectangle {
-                // Where the page draws our own picture: in the clear band between the title and the name.
+                // Where the media view draws our own picture: in the clear band between the title and the name.
                 anchors { right: parent.right; rightMargin: 16 }
                 y: Math.round(parent.height * 0.3)
                 width: 84
