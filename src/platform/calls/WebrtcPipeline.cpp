@@ -57,6 +57,24 @@ struct WebrtcPipeline::Track {
 
 namespace {
 
+// The connection speaks to the other party and to the servers of the settings only: the ICE library would
+// also ask the local router to open a port for it.
+void keepToThePeers(GstElement* webrtc) {
+    GObject* ice = nullptr;
+    g_object_get(webrtc, "ice-agent", &ice, nullptr);
+    if (!ice)
+        return;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent")) {
+        GObject* agent = nullptr;
+        g_object_get(ice, "agent", &agent, nullptr);
+        if (agent && g_object_class_find_property(G_OBJECT_GET_CLASS(agent), "upnp"))
+            g_object_set(agent, "upnp", FALSE, nullptr);
+        if (agent)
+            g_object_unref(agent);
+    }
+    g_object_unref(ice);
+}
+
 using Reach = WebrtcPipeline::Reach;
 using ReachRef = std::shared_ptr<Reach>;
 
@@ -407,6 +425,7 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
     webrtc_ = gst_element_factory_make("webrtcbin", nullptr);
     gst_bin_add(GST_BIN(pipeline_), webrtc_);
     gst_util_set_object_arg(G_OBJECT(webrtc_), "bundle-policy", "max-bundle");
+    keepToThePeers(webrtc_);
     const WebrtcServers servers = webrtcServersOf(setup["iceServers"].toArray());
     if (!servers.stun.isEmpty())
         g_object_set(webrtc_, "stun-server", servers.stun.toUtf8().constData(), nullptr);
