@@ -140,9 +140,9 @@ GstElement* sourceFor(bool audio, bool synthetic) {
         if (audio)
             g_object_set(source, "volume", 0.1, nullptr);
         else {
-            // A gold ball moving on green, so that a frozen picture shows.
-            gst_util_set_object_arg(G_OBJECT(source), "pattern", "ball");
-            g_object_set(source, "foreground-color", 0xffe3b341u, "background-color", 0xff1c4536u, nullptr);
+            // Colour bars that scroll, plain to see as a test picture, and so that a frozen one shows.
+            gst_util_set_object_arg(G_OBJECT(source), "pattern", "smpte");
+            g_object_set(source, "horizontal-speed", 2, nullptr);
         }
         return source;
     }

@@ -16,6 +16,19 @@ Item {
         objectName: "UserPicture"
         anchors.fill: parent
     }
+    // Shades the picture so that the name, the timer and the buttons above it read on any picture.
+    Rectangle {
+        anchors.fill: remote
+        visible: root.control.pictureSize.width > 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#8c000000" }
+            GradientStop { position: 0.25; color: "#33000000" }
+            GradientStop { position: 0.4; color: "#73000000" }
+            GradientStop { position: 0.6; color: "#73000000" }
+            GradientStop { position: 0.75; color: "#26000000" }
+            GradientStop { position: 1; color: "#a6000000" }
+        }
+    }
     PictureItem {
         id: own
 
