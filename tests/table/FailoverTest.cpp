@@ -164,6 +164,29 @@ TEST_F(Departures, AMasterThatIsCutOffUnawaresCannotPayItselfThePot) {
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+/// A blind turn holder chaals or asks for a show, then looks, and the master never hears the request.
+class UnheardRequest : public Departures, public testing::WithParamInterface<Button LocalPlayer::*> {};
+
+INSTANTIATE_TEST_SUITE_P(ChaalAndShow, UnheardRequest,
+                         testing::Values(&LocalPlayer::ChaalButton, &LocalPlayer::ShowButton));
+
+TEST_P(UnheardRequest, CostsTheStakeAtTheRequestWhenTheNewMasterCarriesItOut) {
+    startHand(3);
+    playUntilTurnOf(client(0));
+    press(pack);
+    TableClient& requester = turnHolder();
+    ASSERT_EQ(requester.seat()->playerData.currentBootPlayer, 1);
+    (requester.controls().*GetParam()).click();
+    // The look raises the stake of the turns to come, not that of the move already made.
+    requester.see();
+    ASSERT_EQ(requester.seat()->playerData.currentBootPlayer, 2);
+    client(0).dialer.cut();
+    world.settle();
+    world.advance(2);
+    EXPECT_EQ(posts(requester.id).filter(QRegularExpression("^(Blind|Chaal)")).last(), "Chaal -1");
+    expectAgreement();
+}
+
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
     startHand(4);
     playUntilTurnOf(client(2));

@@ -115,9 +115,14 @@ void PlayerManager::ChaalPlayer() {
     if (!playerData.IsLocalPlayer)
         return;
     endTurn();
-    request_ = Request::Chaal;
+    ask(Request::Chaal);
     if (table_.isMaster())
         table_.betting.Chaal(*this);
+}
+
+void PlayerManager::ask(Request move) {
+    request_ = move;
+    stakeAsked_ = playerData.currentBootPlayer;
 }
 
 void PlayerManager::PackPlayer(const RoomSender& sender) {
@@ -162,7 +167,7 @@ void PlayerManager::CallSideShow() {
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
-    request_ = Request::Show;
+    ask(Request::Show);
     // Carried out at once rather than on the second half: the master's stake ends the turn also on a copy
     // that never heard this request, before it can make a move there that the others would refuse.
     if (table_.isMaster())

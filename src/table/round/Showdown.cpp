@@ -5,7 +5,7 @@
 namespace zorvik {
 
 void Showdown::StartSideShow(PlayerManager& requester) {
-    if (!table_.betting.takeStakeOrPack(requester, "SideShow : SideShowCorotine"))
+    if (!table_.betting.takeStakeOrPack(requester, requester.stakeAsked(), "SideShow : SideShowCorotine"))
         return;
     ManagerInfo& round = table_.managerInfo;
     round.playerIdStartedSideShow = table_.seats.indexOf(requester.playerData._DeviceID);
