@@ -163,7 +163,9 @@ void PlayerManager::OnPlayerSeenCard() {
 }
 
 void PlayerManager::CallSideShow() {
-    if (!playerData.IsLocalPlayer)
+    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
+    const bool isShow = table_.seats.CountPlayersInGame() <= 2;
+    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && sideShowAllowed())))
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
