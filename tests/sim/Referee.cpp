@@ -215,6 +215,12 @@ void Referee::fromMaster(const RoomCall& call) {
         hand_.cards[seat].append(card);
     } else if (const auto turn = read<StartStep>(call)) {
         turnGiven(seat, std::get<0>(*turn));
+    } else if (is<StartSideShow>(call) && kind_ != eTable::PotBlind) {
+        const auto seen = [this](int bettor) {
+            const auto found = hand_.bettors.find(bettor);
+            return found != hand_.bettors.end() && found->second.seen;
+        };
+        trace_.require(seen(hand_.turn) && seen(seat), "a side show is asked blind or of a blind seat");
     } else if (is<ShowCardsOpponet>(call)) {
         hand_.comparing = {hand_.comparing.value(1), seat};
     } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat)) {
