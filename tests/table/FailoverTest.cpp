@@ -187,6 +187,27 @@ TEST_P(UnheardRequest, CostsTheStakeAtTheRequestWhenTheNewMasterCarriesItOut) {
     expectAgreement();
 }
 
+TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat) {
+    startHand(4);
+    // The master is the receiver, and goes before it hears the request.
+    TableClient& requester = *std::ranges::find_if(
+        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) == &client(0); });
+    TableClient& blind = before(client(0));
+    playUntilTurnOf(requester);
+    for (TableClient* each : {&client(0), &requester}) {
+        each->see();
+        world.settle();
+    }
+    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
+    requester.controls().ShowButton.click();
+    client(0).dialer.cut();
+    world.settle();
+    EXPECT_FALSE(blind.controls().PanelAcceptSideShow.active);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), stakes);
+    expectAgreement();
+}
+
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
     startHand(4);
     playUntilTurnOf(client(2));
