@@ -104,9 +104,10 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
     } else if (is<CallSideShow, ProceedCallSideShowOnServer>(call) && seat == hand_.turn &&
-               bettor->second.priced < 0) {
+               bettor->second.priced < 0 && (bettor->second.seen || inHand() <= 2)) {
         // The master takes the stake that the seat had when it asked, on whichever half of the request it
-        // hears first; a look after the request, which the master hears later, does not raise it.
+        // hears first; a look after the request, which the master hears later, does not raise it. A side show
+        // asked blind is no request at all.
         bettor->second.priced = bettor->second.stake;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;
@@ -443,6 +444,10 @@ void Referee::requireDistinct(QList<CardData> cards) {
         trace_.require(std::ranges::none_of(cards, std::bind_front(isSameDrawnCard, card)),
                        "a card is dealt twice");
     }
+}
+
+int Referee::inHand() const {
+    return int(std::ranges::count_if(hand_.players, [this](int seat) { return !isOut(seat); }));
 }
 
 bool Referee::isOut(int seat) const {

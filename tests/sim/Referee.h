@@ -124,6 +124,7 @@ private:
     void stateSent(const ManagerInfo& state);
     void requireDistinct(QList<CardData> cards);
     bool isOut(int seat) const;
+    int inHand() const;
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
     void movedAlone();
