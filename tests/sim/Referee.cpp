@@ -29,6 +29,7 @@ QString describe(const RoomCall& call) {
 } // namespace
 
 void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame) {
+    lookedAt_ = 0;
     for (const roomwire::Request& request : frame) {
         if (const auto* sent = std::get_if<roomwire::Call>(&request)) {
             const RoomCall call{sent->viewId, sent->name, sent->arguments, {}};
@@ -39,6 +40,8 @@ void Referee::observe(const QString& sender, bool isMaster, const std::vector<ro
             fromAnyone(sender, isMaster, call);
             if (isMaster)
                 fromMaster(call);
+            // The raise that follows a look in the same frame is that look's.
+            lookedAt_ = is<rpc::SetSeenCardTrue>(call) ? call.viewId : 0;
         } else if (const auto* made = std::get_if<roomwire::Instantiate>(&request)) {
             chairs_[made->object.viewId].userId = made->object.owner != 0 ? sender : "";
         } else if (const auto* removal = std::get_if<roomwire::Destroy>(&request)) {
@@ -142,10 +145,13 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
         const bool onLooking = controls && bettor.seen && stake <= onSeeing + 0.005;
         trace_.require(fits || onLooking,
                        QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
-        bettor.priced = stake;
-        // Its look, which came first, does not undo this chaal.
-        if (bettor.beforeRaise >= 0)
-            bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
+        // A look prices no move: one asked before it keeps its stake, one asked later takes the raised one.
+        if (lookedAt_ != seat) {
+            bettor.priced = stake;
+            // Its look, which came first, does not undo this chaal.
+            if (bettor.beforeRaise >= 0)
+                bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
+        }
     }
     bettor.stake = std::max(bettor.stake, stake);
 }

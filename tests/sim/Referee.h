@@ -148,6 +148,8 @@ private:
         double at = 0;
     };
     std::map<QString, LoneMove> loneMoves_;
+    /// The seat whose look was the last call heard, within the frame under way.
+    int lookedAt_ = 0;
 };
 
 } // namespace zorvik::sim
