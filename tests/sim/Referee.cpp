@@ -29,6 +29,7 @@ QString describe(const RoomCall& call) {
 } // namespace
 
 void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame) {
+    lookedAt_ = 0;
     for (const roomwire::Request& request : frame) {
         if (const auto* sent = std::get_if<roomwire::Call>(&request)) {
             const RoomCall call{sent->viewId, sent->name, sent->arguments, {}};
@@ -39,6 +40,8 @@ void Referee::observe(const QString& sender, bool isMaster, const std::vector<ro
             fromAnyone(sender, isMaster, call);
             if (isMaster)
                 fromMaster(call);
+            // The raise that follows a look in the same frame is that look's.
+            lookedAt_ = is<rpc::SetSeenCardTrue>(call) ? call.viewId : 0;
         } else if (const auto* made = std::get_if<roomwire::Instantiate>(&request)) {
             chairs_[made->object.viewId].userId = made->object.owner != 0 ? sender : "";
         } else if (const auto* removal = std::get_if<roomwire::Destroy>(&request)) {
@@ -104,9 +107,10 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
     } else if (is<CallSideShow, ProceedCallSideShowOnServer>(call) && seat == hand_.turn &&
-               bettor->second.priced < 0) {
+               bettor->second.priced < 0 && (bettor->second.seen || inHand() <= 2)) {
         // The master takes the stake that the seat had when it asked, on whichever half of the request it
-        // hears first; a look after the request, which the master hears later, does not raise it.
+        // hears first; a look after the request, which the master hears later, does not raise it. A side show
+        // asked blind is no request at all.
         bettor->second.priced = bettor->second.stake;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;
@@ -141,10 +145,13 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
         const bool onLooking = controls && bettor.seen && stake <= onSeeing + 0.005;
         trace_.require(fits || onLooking,
                        QString("a chaal of %1 is raised to %2").arg(bettor.stake).arg(stake));
-        bettor.priced = stake;
-        // Its look, which came first, does not undo this chaal.
-        if (bettor.beforeRaise >= 0)
-            bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
+        // A look prices no move: one asked before it keeps its stake, one asked later takes the raised one.
+        if (lookedAt_ != seat) {
+            bettor.priced = stake;
+            // Its look, which came first, does not undo this chaal.
+            if (bettor.beforeRaise >= 0)
+                bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
+        }
     }
     bettor.stake = std::max(bettor.stake, stake);
 }
@@ -215,6 +222,12 @@ void Referee::fromMaster(const RoomCall& call) {
         hand_.cards[seat].append(card);
     } else if (const auto turn = read<StartStep>(call)) {
         turnGiven(seat, std::get<0>(*turn));
+    } else if (is<StartSideShow>(call) && kind_ != eTable::PotBlind) {
+        const auto seen = [this](int bettor) {
+            const auto found = hand_.bettors.find(bettor);
+            return found != hand_.bettors.end() && found->second.seen;
+        };
+        trace_.require(seen(hand_.turn) && seen(seat), "a side show is asked blind or of a blind seat");
     } else if (is<ShowCardsOpponet>(call)) {
         hand_.comparing = {hand_.comparing.value(1), seat};
     } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat)) {
@@ -437,6 +450,10 @@ void Referee::requireDistinct(QList<CardData> cards) {
         trace_.require(std::ranges::none_of(cards, std::bind_front(isSameDrawnCard, card)),
                        "a card is dealt twice");
     }
+}
+
+int Referee::inHand() const {
+    return int(std::ranges::count_if(hand_.players, [this](int seat) { return !isOut(seat); }));
 }
 
 bool Referee::isOut(int seat) const {

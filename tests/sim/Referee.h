@@ -124,6 +124,7 @@ private:
     void stateSent(const ManagerInfo& state);
     void requireDistinct(QList<CardData> cards);
     bool isOut(int seat) const;
+    int inHand() const;
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
     void movedAlone();
@@ -147,6 +148,8 @@ private:
         double at = 0;
     };
     std::map<QString, LoneMove> loneMoves_;
+    /// The seat whose look was the last call heard, within the frame under way.
+    int lookedAt_ = 0;
 };
 
 } // namespace zorvik::sim

@@ -164,6 +164,50 @@ TEST_F(Departures, AMasterThatIsCutOffUnawaresCannotPayItselfThePot) {
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+/// A blind turn holder chaals or asks for a show, then looks, and the master never hears the request.
+class UnheardRequest : public Departures, public testing::WithParamInterface<Button LocalPlayer::*> {};
+
+INSTANTIATE_TEST_SUITE_P(ChaalAndShow, UnheardRequest,
+                         testing::Values(&LocalPlayer::ChaalButton, &LocalPlayer::ShowButton));
+
+TEST_P(UnheardRequest, CostsTheStakeAtTheRequestWhenTheNewMasterCarriesItOut) {
+    startHand(3);
+    playUntilTurnOf(client(0));
+    press(pack);
+    TableClient& requester = turnHolder();
+    ASSERT_EQ(requester.seat()->playerData.currentBootPlayer, 1);
+    (requester.controls().*GetParam()).click();
+    // The look raises the stake of the turns to come, not that of the move already made.
+    requester.see();
+    ASSERT_EQ(requester.seat()->playerData.currentBootPlayer, 2);
+    client(0).dialer.cut();
+    world.settle();
+    world.advance(2);
+    EXPECT_EQ(posts(requester.id).filter(QRegularExpression("^(Blind|Chaal)")).last(), "Chaal -1");
+    expectAgreement();
+}
+
+TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat) {
+    startHand(4);
+    // The master is the receiver, and goes before it hears the request.
+    TableClient& requester = *std::ranges::find_if(
+        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) == &client(0); });
+    TableClient& blind = before(client(0));
+    playUntilTurnOf(requester);
+    for (TableClient* each : {&client(0), &requester}) {
+        each->see();
+        world.settle();
+    }
+    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
+    requester.controls().ShowButton.click();
+    client(0).dialer.cut();
+    world.settle();
+    EXPECT_FALSE(blind.controls().PanelAcceptSideShow.active);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), stakes);
+    expectAgreement();
+}
+
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
     startHand(4);
     playUntilTurnOf(client(2));

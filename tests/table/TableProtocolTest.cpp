@@ -33,6 +33,13 @@ protected:
         world.settle();
     }
     int viewOf(int index) { return client(index).seat()->viewId; }
+    /// Client 1 and the seat before it look, as a side show needs.
+    void seeForSideShow() {
+        for (TableClient* each : {&before(client(1)), &client(1)}) {
+            each->see();
+            world.settle();
+        }
+    }
 
     QByteArray everything() {
         QByteArray state;
@@ -119,9 +126,10 @@ TEST_F(TableTrust, AnOwnMoveStampedByTheRoomAsTheNewMastersIsNoOverrule) {
 }
 
 TEST_F(TableTrust, HalfARequestDoesNotStallTheTable) {
+    TableClient& receiver = before(client(1));
+    seeForSideShow();
     client(1).seat()->send<rpc::CallSideShow>();
     world.advance(1.5);
-    TableClient& receiver = before(client(1));
     ASSERT_TRUE(receiver.controls().PanelAcceptSideShow.active);
     receiver.seat()->send<rpc::AcceptSideShow>();
     EXPECT_EQ(&before(turnHolder()), &client(1));
@@ -130,6 +138,7 @@ TEST_F(TableTrust, HalfARequestDoesNotStallTheTable) {
 TEST_F(TableTrust, AHalfRequestThatItsSenderNeverRanEndsTheTurnOnItsCopyToo) {
     // A modified client asks for a side show behind its own back, then packs on its copy, which still
     // gives it the turn until the master's answer to the request arrives.
+    seeForSideShow();
     const roomwire::Call request{viewOf(1), rpc::CallSideShow::name, rpc::CallSideShow::target, {}};
     client(1).dialer.inject("/rooms", roomwire::encodeRequest(request));
     world.advance(0.1);
@@ -142,6 +151,7 @@ TEST_F(TableTrust, AHalfRequestThatItsSenderNeverRanEndsTheTurnOnItsCopyToo) {
 }
 
 TEST_F(TableTrust, APackThatCrossedTheAnswerToARequestBehindItsBackIsUndone) {
+    seeForSideShow();
     const roomwire::Call request{viewOf(1), rpc::CallSideShow::name, rpc::CallSideShow::target, {}};
     client(1).dialer.inject("/rooms", roomwire::encodeRequest(request));
     client(1).controls().PackButton.click();
@@ -149,6 +159,20 @@ TEST_F(TableTrust, APackThatCrossedTheAnswerToARequestBehindItsBackIsUndone) {
     EXPECT_FALSE(client(1).seat()->playerData.IsPacked);
     EXPECT_FALSE(client(1).seat()->myUI->isPacked);
     EXPECT_TRUE(before(client(1)).controls().PanelAcceptSideShow.active);
+    expectAgreement();
+}
+
+TEST_F(TableTrust, OnlyASeenSeatAsksForASideShowAndOnlyOfASeenOne) {
+    TableClient& receiver = before(client(1));
+    expectIgnored(1, viewOf(1), "CallSideShow");
+    client(1).see();
+    world.settle();
+    expectIgnored(1, viewOf(1), "CallSideShow");
+    receiver.see();
+    world.settle();
+    client(1).seat()->OnPlayerSeenCard();
+    world.settle();
+    EXPECT_TRUE(receiver.controls().PanelAcceptSideShow.active);
     expectAgreement();
 }
 

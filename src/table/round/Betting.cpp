@@ -19,9 +19,8 @@ void Betting::MoneyPlayerToTable(PlayerManager& seat, double amount, int side, i
     round.isChaalPlayerUpdateBootAmount = 0;
 }
 
-bool Betting::takeStakeOrPack(PlayerManager& seat, const QString& reason) {
+bool Betting::takeStakeOrPack(PlayerManager& seat, double stake, const QString& reason) {
     table_.managerInfo.IsCurrentLocalPlayer = false;
-    const double stake = seat.playerData.currentBootPlayer;
     if (seat.balance() >= stake) {
         MoneyPlayerToTable(seat, stake, 0, 0, reason);
         return true;
@@ -45,10 +44,11 @@ void Betting::Chaal(PlayerManager& seat) {
 
 void Betting::carryOutChaal(PlayerManager& seat) {
     const TableInfo& limits = table_.tableInfo;
-    const double stake = seat.playerData.currentBootPlayer;
-    seat.send<rpc::UpdateBootAmount>(seat.playerData.IsDoubleBoot ? capped(2 * stake, limits.chalLimit)
-                                                                  : stake);
-    if (!takeStakeOrPack(seat, "Chaal"))
+    // A request that crossed a change of master costs what it did when it was made.
+    const double stake = seat.stakeAsked();
+    const double due = seat.playerData.IsDoubleBoot ? capped(2 * stake, limits.chalLimit) : stake;
+    seat.send<rpc::UpdateBootAmount>(due);
+    if (!takeStakeOrPack(seat, due, "Chaal"))
         return;
     if (limits.potLimit == 0 || table_.managerInfo.totalPot < limits.potLimit)
         return table_.turns.NextPlayerStep();

@@ -15,7 +15,7 @@ public:
     void MoneyPlayerToTable(PlayerManager& seat, double amount, int side, int sideTotal,
                             const QString& reason);
     /// Takes the stake of a move. A seat that cannot pay it is packed instead, and the turn passes.
-    bool takeStakeOrPack(PlayerManager& seat, const QString& reason);
+    bool takeStakeOrPack(PlayerManager& seat, double stake, const QString& reason);
     void Chaal(PlayerManager& seat);
     void PackPlayerFromClient();
     void CheckOnWin();

@@ -45,6 +45,8 @@ public:
     /// Money on a cash table, chips on every other.
     double balance() const;
     Request request() const { return request_; }
+    /// The stake when the seat made its request; a look after that counts only for the turns to come.
+    double stakeAsked() const { return stakeAsked_; }
     /// How many turns a computer player means to stay with this hand; drawn from the hand alone.
     int plan();
 
@@ -137,11 +139,13 @@ private:
     void raiseToSeenStake();
     void endTurn();
     void endSideShow();
+    void ask(Request move);
     bool awaitsOwnAnswer() const;
     void changeBalance(double change);
 
     ZeviVorudTable& table_;
     Request request_ = Request::None;
+    double stakeAsked_ = 0;
     int plan_ = 0;
     bool raisedOnSeeing_ = false;
     bool gone_ = false;

@@ -115,9 +115,14 @@ void PlayerManager::ChaalPlayer() {
     if (!playerData.IsLocalPlayer)
         return;
     endTurn();
-    request_ = Request::Chaal;
+    ask(Request::Chaal);
     if (table_.isMaster())
         table_.betting.Chaal(*this);
+}
+
+void PlayerManager::ask(Request move) {
+    request_ = move;
+    stakeAsked_ = playerData.currentBootPlayer;
 }
 
 void PlayerManager::PackPlayer(const RoomSender& sender) {
@@ -158,11 +163,13 @@ void PlayerManager::OnPlayerSeenCard() {
 }
 
 void PlayerManager::CallSideShow() {
-    if (!playerData.IsLocalPlayer)
+    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
+    const bool isShow = table_.seats.CountPlayersInGame() <= 2;
+    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && sideShowAllowed())))
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
-    request_ = Request::Show;
+    ask(Request::Show);
     // Carried out at once rather than on the second half: the master's stake ends the turn also on a copy
     // that never heard this request, before it can make a move there that the others would refuse.
     if (table_.isMaster())

@@ -5,15 +5,19 @@
 namespace zorvik {
 
 void Showdown::StartSideShow(PlayerManager& requester) {
-    if (!table_.betting.takeStakeOrPack(requester, "SideShow : SideShowCorotine"))
+    if (!table_.betting.takeStakeOrPack(requester, requester.stakeAsked(), "SideShow : SideShowCorotine"))
         return;
     ManagerInfo& round = table_.managerInfo;
     round.playerIdStartedSideShow = table_.seats.indexOf(requester.playerData._DeviceID);
     round.isCurrentSideShow = round.isCurrentSentSideShow = true;
-    if (table_.seats.CountPlayersInGame() > 2)
+    if (table_.seats.CountPlayersInGame() <= 2)
+        runShow();
+    else if (table_.seats.FindPreviousPlayerForShowOrSideShow(requester))
         askForSideShow(requester, *table_.seats.FindPreviousPlayer(requester));
     else
-        runShow();
+        // The seat it was asked of went before the request was carried out, and the one before that has not
+        // seen. Nobody may be asked, and the stake is paid, as for a refusal.
+        table_.turns.NextPlayerStep();
     table_.broadcast();
 }
 
