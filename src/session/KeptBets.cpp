@@ -15,7 +15,8 @@ bool keepLastRounds(QList<NextBit>& bets, int rounds) {
         if (!latest.contains(bet.NewGeneratedId))
             latest.append(bet.NewGeneratedId);
     }
-    return bets.removeIf([&](const NextBit& bet) { return latest.indexOf(bet.NewGeneratedId) >= rounds; }) > 0;
+    return bets.removeIf([&](const NextBit& bet) { return latest.indexOf(bet.NewGeneratedId) >= rounds; }) >
+           0;
 }
 
 KeptBets::KeptBets(Journal& journal, TableApi& table) : journal_(journal), table_(table) {
