@@ -55,7 +55,7 @@ void NextBetOutbox::load() {
         left.append(postedLine(entry.address, entry.bet));
     journal_.rewrite(left);
     if (!queue_.empty())
-        after(0, [this] { sendFirst(); });
+        after(0, [this] { sendIfIdle(); });
 }
 
 void NextBetOutbox::post(const QString& address, const NextBit& bet, Answered answered) {
@@ -68,6 +68,11 @@ void NextBetOutbox::post(const QString& address, const NextBit& bet, Answered an
     }
     journal_.append(postedLine(address, bet));
     queue_.push_back({address, bet, std::move(answered)});
+    sendIfIdle();
+}
+
+// One bet is on its way at a time: a second answer would end the bet behind it.
+void NextBetOutbox::sendIfIdle() {
     if (!sending_ && !retry_.running())
         sendFirst();
 }

@@ -48,6 +48,7 @@ private:
     };
 
     void load();
+    void sendIfIdle();
     void sendFirst();
     void heard(const Outcome<NextBitResponse>& outcome);
 

@@ -16,7 +16,8 @@ PlayerSave::PlayerSave(const Platform& platform)
       nextBets(platform.scheduler, rest, platform.journals.open("next-bets.journal"), values, user, messages),
       signIn(rest, values, user, config, messages, platform.random,
              platform.settings.text("backend/fallback_verification_id")),
-      table(rest, nextBets, values, choice, user), online(rest, config),
+      table(rest, nextBets, values, choice, user),
+      keptBets(platform.journals.open("bets-on-behalf.journal"), table), online(rest, config),
       account(rest, values, user, save, messages), wallet(rest, values, user, config),
       offers(rest, values, platform.scheduler) {
     QObject::connect(&values, &StaticValues::sessionEnded, &rest, &RestClient::newSession);

@@ -2,6 +2,7 @@
 
 #include "session/AccountApi.h"
 #include "session/DailyTimer.h"
+#include "session/KeptBets.h"
 #include "session/LocalSave.h"
 #include "session/Messages.h"
 #include "session/NextBetOutbox.h"
@@ -41,6 +42,7 @@ public:
 
     SignInApi signIn;
     TableApi table;
+    KeptBets keptBets;
     PlayersOnline online;
     AccountApi account;
     WalletApi wallet;

@@ -113,5 +113,33 @@ TEST_F(Outbox, ABetAnsweredAfterALogoutLeavesTheOutboxAndTheNextOneGoes) {
     EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
 }
 
+TEST_F(Outbox, BetsKeptForOthersAreThoseOfTheLastRoundsLessWhatWasPostedAndTheNextStartPostsThem) {
+    const auto stake = [&](const QString& round, const QString& mobile) {
+        return session->table.makeNextBit(mobile, 1, "room7", "-", "Boot", "P", "1", round,
+                                          TableApi::eventId(round, mobile, "S0"));
+    };
+    session->choice.currentTable = eTable::Standard;
+    phone.http.fail("nextbit");
+    post("Boot", 1, "-");
+    for (const char* round : {"r1", "r2", "r3", "r4"})
+        session->keptBets.keep(stake(round, "9000000001"));
+    session->keptBets.keep(stake("r4", "9000000002"));
+    session->keptBets.post({stake("r3", "9000000001")});
+    world.advance(0.5);
+
+    // The app dies with its own boot and that post unanswered; the next start sends each once, its own first.
+    const qsizetype before = eventsSent().size();
+    restart();
+    phone.http.restore();
+    world.settle();
+    EXPECT_THAT(eventsSent().mid(before),
+                ElementsAre("round1/9876543210/Boot", "r3/9000000001/S0", "r2/9000000001/S0",
+                            "r4/9000000001/S0", "r4/9000000002/S0"));
+    EXPECT_THAT(phone.journals.open("bets-on-behalf.journal").lines(), ElementsAre());
+    restart();
+    world.settle();
+    EXPECT_EQ(eventsSent().size(), before + 5);
+}
+
 } // namespace
 } // namespace zorvik::test

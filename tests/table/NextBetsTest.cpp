@@ -145,6 +145,53 @@ TEST_F(NextBets, AMasterThatHandsOverPostsWhatItTookFromAPlayerWhoCrashedUnheard
     EXPECT_THAT(posts(crashing.id), ElementsAre("Boot -1", "Blind -1"));
 }
 
+/// Whether the owner of the seat is cut off unawares before its boot, or hears it and posts it itself.
+class KilledMaster : public NextBets, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(OwnerCutOffOrNot, KilledMaster, testing::Bool());
+
+TEST_P(KilledMaster, PostsTheStakeThatTheRoomConfirmedForAnotherSeatAtItsNextStartBookedOnce) {
+    const bool ownerCutOff = GetParam();
+    startHand(2);
+    letWin(turnHolder());
+    finishHand();
+    TableClient& owner = client(1);
+    ASSERT_EQ(&master(), &client(0));
+    const ZeviVorudTable& table = *master().table;
+    const QString endedRound = table.managerInfo.CurrentRoomID;
+    // The master has taken the next boots, and the room has yet to pass them on.
+    ASSERT_TRUE(world.runUntil([&] { return pot() > 0; }, 20));
+    if (ownerCutOff)
+        owner.dialer.silence();
+    const auto confirmedBoot = [&]() -> std::optional<NextBit> {
+        const Seat seat = table.seats.withUserId(owner.id);
+        const QList<NextBit> known = seat ? seat->bets.known() : QList<NextBit>();
+        return known.isEmpty() || known.last().NewGeneratedId == endedRound ? std::nullopt
+                                                                            : std::optional(known.last());
+    };
+    ASSERT_TRUE(world.runUntil([&] { return confirmedBoot().has_value(); }, 2));
+    const NextBit boot = *confirmedBoot();
+
+    // Killed before the owner's seat goes, the master never posts for it in that run.
+    const std::shared_ptr<Disk> disk = client(0).disk;
+    const Account account{client(0).id, "player0", {}};
+    const QString verificationId = client(0).session.values.mobileVerificationId;
+    client(0).dialer.cut();
+    clients.pop_front();
+    world.advance(40);
+    ASSERT_EQ(owner.table == nullptr, ownerCutOff);
+    const auto booked = [&] {
+        return std::ranges::count(world.backend.bets(), boot.EventID, &standin::Bet::eventId);
+    };
+    EXPECT_EQ(booked(), ownerCutOff ? 0 : 1);
+
+    const TableClient& restarted = clients.emplace_front(world, account, disk, verificationId);
+    world.advance(5);
+    EXPECT_EQ(booked(), 1);
+    EXPECT_TRUE(sent(restarted, owner.id).contains(json::write(boot)));
+    EXPECT_THAT(disk->journals.open("bets-on-behalf.journal").lines(), ElementsAre());
+}
+
 /// With the wallet in the refusal, or without.
 class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
 

@@ -30,12 +30,11 @@ void BetsOnBehalf::tookOver() {
     }
 }
 
+// What the room passed on of every other person's seat, gone or not, is in the session's keeping: the same
+// posts that a start after a run that never got here makes.
 void BetsOnBehalf::leaving() {
-    postNow(std::exchange(departed_, {}));
-    for (const Seat& seat : table_.seats.objects()) {
-        if (!seat->playerData.IsBot && !seat->IsMine())
-            postNow(seat->bets.known());
-    }
+    departed_.clear();
+    table_.session.keptBets.postAll();
 }
 
 void BetsOnBehalf::post(const NextBets& bets) {
@@ -51,8 +50,7 @@ void BetsOnBehalf::postOnceDelivered(const QList<NextBit>& bets) {
 
 // The room has passed these on, so they need not wait for this client's link, which may be gone.
 void BetsOnBehalf::postNow(const QList<NextBit>& bets) {
-    for (const NextBit& bet : bets)
-        table_.session.table.postSeatBet(bet);
+    table_.session.keptBets.post(bets);
 }
 
 } // namespace zorvik

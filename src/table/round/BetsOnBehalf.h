@@ -13,7 +13,9 @@ class ZeviVorudTable;
 /// The stakes and wins that a seat's own client may never have posted: it left, dropped, was cut off or
 /// crashed between the move and its post. Every client remembers what it saw of each seat, and the master
 /// posts that for the seat under the seat's own event ids, which the backend takes once however often they
-/// come. So a stake shown at the table is booked, and a pot shown as won is paid.
+/// come. What a client saw of other people's seats is also on its disk (`KeptBets`) until it posts it: should
+/// it die first, its next start posts it. So a stake shown at the table is booked, and a pot shown as won is
+/// paid.
 class BetsOnBehalf {
 public:
     explicit BetsOnBehalf(ZeviVorudTable& table) : table_(table) {}
@@ -24,7 +26,7 @@ public:
     /// may have had no time to.
     void tookOver();
     /// This client leaves the room, or has lost it: it can no longer tell whether the others post, so it
-    /// posts what the room passed on of every other person's seat.
+    /// posts what the room passed on of every other person's seat, as its next start would have.
     void leaving();
 
 private:

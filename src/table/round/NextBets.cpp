@@ -3,8 +3,6 @@
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
-#include <ranges>
-
 namespace zorvik {
 namespace {
 
@@ -73,17 +71,20 @@ void NextBets::remember(const NextBit& bet) {
     if (!isCashTable(table_.typeTable))
         return;
     seen_.append(bet);
-    QStringList rounds;
-    for (const NextBit& each : std::as_const(seen_) | std::views::reverse) {
-        if (!rounds.contains(each.NewGeneratedId))
-            rounds.append(each.NewGeneratedId);
-    }
-    seen_.removeIf(
-        [&](const NextBit& each) { return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered; });
-    if (table_.isMaster() && table_.rooms.inRoom()) {
-        undelivered_.insert(bet.EventID);
-        table_.rooms.whenDelivered(seat_.guard([this, event = bet.EventID] { undelivered_.remove(event); }));
-    }
+    keepLastRounds(seen_, roundsRemembered);
+    if (!table_.isMaster() || !table_.rooms.inRoom())
+        return becameKnown(bet);
+    undelivered_.insert(bet.EventID);
+    table_.rooms.whenDelivered(seat_.guard([this, bet] {
+        undelivered_.remove(bet.EventID);
+        becameKnown(bet);
+    }));
+}
+
+/// What this client may post for another person's seat outlives its run.
+void NextBets::becameKnown(const NextBit& bet) {
+    if (!seat_.playerData.IsBot && !seat_.IsMine())
+        table_.session.keptBets.keep(bet);
 }
 
 QList<NextBit> NextBets::known() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/KeptBets.h"
 #include "session/NextBetOutbox.h"
 
 #include <QSet>
@@ -40,12 +41,13 @@ public:
     QList<NextBit> known() const;
     QList<NextBit> undelivered() const;
 
-    static constexpr int roundsRemembered = 3;
+    static constexpr int roundsRemembered = KeptBets::rounds;
 
 private:
     bool postsHere() const;
     NextBit makeBet(double amount, const QString& sign, const QString& bidType, const QString& event) const;
     void remember(const NextBit& bet);
+    void becameKnown(const NextBit& bet);
     void post(const NextBit& bet, bool movesMoney);
     void takeAnswer(const NextBit& bet, const Outcome<NextBitResponse>& outcome, bool walletIsCurrent);
     void takeOwnWallet(const NextBit& bet, const NextBitResponse& answer);
