@@ -73,6 +73,18 @@ TEST_F(AndarBahar, ANewcomerSeesTheCardsDealtSoFarAndNobodyAsBlind) {
     EXPECT_EQ(newcomer.table->seats.withUserId(client(0).id)->myUI->status(), "");
 }
 
+TEST_F(AndarBahar, ANewcomerSeatedByANewMasterTakesItsReturnedBalance) {
+    ASSERT_TRUE(world.runUntil([&] { return board(1).BetBar.active(); }));
+    // The newcomer hears the balance that the bet leaves, and then the one that the new master returns.
+    const TableClient& newcomer = enterSlowly();
+    emit board(1).betPlaced(-1, 20);
+    world.advance(0.05);
+    emit client(0).device.pausedChanged(true);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    EXPECT_EQ(newcomer.table->seats.withUserId(client(1).id)->playerData.Money, 1000);
+    expectAgreement();
+}
+
 TEST_F(AndarBahar, TheRoundDoesNotWaitForAPlayerWhoHasLeft) {
     bet(0, 1, 10);
     client(1).leave();

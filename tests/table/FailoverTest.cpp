@@ -242,5 +242,22 @@ TEST_F(Departures, ANewcomerLearnsAPackThatCrossedItsSeating) {
     expectAgreement();
 }
 
+TEST_F(Departures, ANewcomerSeatedByANewMasterKeepsTheOldMastersOwnStake) {
+    // Chips move without a post, whose answer would tell the balance again.
+    choice = tableOf(eTable::Free);
+    startHand(2);
+    playUntilTurnOf(client(0));
+    // The master tells its balance, and then stakes on its own seat, before the newcomer has a chair.
+    const TableClient& newcomer = enterSlowly();
+    client(0).seat()->shareBalance();
+    world.advance(0.05);
+    press(chaal);
+    emit client(0).device.pausedChanged(true);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    world.settle();
+    EXPECT_EQ(newcomer.table->seats.withUserId(client(0).id)->playerData.Chips, seatOf(client(0)).Chips);
+    expectAgreement();
+}
+
 } // namespace
 } // namespace zorvik::test

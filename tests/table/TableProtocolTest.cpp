@@ -127,6 +127,20 @@ TEST_F(TableTrust, HalfARequestDoesNotStallTheTable) {
     EXPECT_EQ(&before(turnHolder()), &client(1));
 }
 
+TEST_F(TableTrust, AHalfRequestThatItsSenderNeverRanEndsTheTurnOnItsCopyToo) {
+    // A modified client asks for a side show behind its own back, then packs on its copy, which still
+    // gives it the turn until the master's answer to the request arrives.
+    const roomwire::Call request{viewOf(1), rpc::CallSideShow::name, rpc::CallSideShow::target, {}};
+    client(1).dialer.inject("/rooms", roomwire::encodeRequest(request));
+    world.advance(0.1);
+    EXPECT_FALSE(client(1).holdsTurn());
+    client(1).controls().PackButton.click();
+    world.settle();
+    EXPECT_FALSE(seatOf(client(1)).IsPacked);
+    EXPECT_TRUE(before(client(1)).controls().PanelAcceptSideShow.active);
+    expectAgreement();
+}
+
 TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     const auto bubbleOf = [this](int index) -> Label& {
         return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;

@@ -39,6 +39,16 @@ TableClient& TableFixture::join(double rupees, const QString& name) {
     return joiner;
 }
 
+TableClient& TableFixture::enterSlowly() {
+    TableClient& newcomer =
+        clients.emplace_back(world, Account{"900000000" + QString::number(clients.size()), "newcomer"});
+    newcomer.goToTable(choice);
+    if (!world.runUntil([&] { return newcomer.table != nullptr; }))
+        giveUp("the newcomer does not get into the room");
+    newcomer.dialer.delay = [] { return 0.5; };
+    return newcomer;
+}
+
 void TableFixture::startHand(int players) {
     // Signing in takes a second, and the first deal comes three seconds after the second player.
     const size_t first = clients.size();

@@ -23,6 +23,9 @@ protected:
 
     /// One more player goes to the table and sits down.
     TableClient& join(double rupees = 1000, const QString& name = {});
+    /// One more player enters the room over a slow link, so that it hears what is said at the table before
+    /// it knows the chairs; it has none yet.
+    TableClient& enterSlowly();
     /// Seats that many players and runs to the first turn.
     void startHand(int players);
 

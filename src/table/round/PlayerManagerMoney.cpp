@@ -27,9 +27,9 @@ void PlayerManager::changeBalance(double change) {
         table_.session.save.SaveNewMoney(held);
     else if (kind == eTable::Free)
         table_.session.save.SaveNewChips(held);
-    // The owner's last word on its balance may have crossed this movement and undone it on the other copies.
-    if (!table_.isMaster())
-        shareBalance();
+    // Also as the master: the owner's last word on its balance may have crossed this movement and undone it
+    // on the other copies, and a newcomer takes the last word it heard over the master's record of the seat.
+    shareBalance();
 }
 
 void PlayerManager::GiveMoney(double amount, int side, int sideTotal, const QString& reason) {

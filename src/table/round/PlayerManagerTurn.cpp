@@ -163,8 +163,10 @@ void PlayerManager::CallSideShow() {
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
     request_ = Request::Show;
+    // Carried out at once rather than on the second half: the master's stake ends the turn also on a copy
+    // that never heard this request, before it can make a move there that the others would refuse.
     if (table_.isMaster())
-        table_.failover.expectSecondHalf();
+        table_.showdown.StartSideShow(*this);
 }
 
 void PlayerManager::ProceedCallSideShowOnServer() {

@@ -91,6 +91,11 @@ bool isOneOf(const RoomCall& call) {
     return ((call.name == QLatin1String(P::name)) || ...);
 }
 
+/// What a seat's owner says of its balance and presence; the last of it counts.
+bool isOwnersWord(const RoomCall& call) {
+    return isOneOf<rpc::OnlySetPLayerDataInManager, rpc::PauseActivity, rpc::UnPauseActivity>(call);
+}
+
 } // namespace
 
 void SeatRouter::deliver(const RoomCall& call) {
@@ -103,19 +108,21 @@ void SeatRouter::deliver(const RoomCall& call) {
     else if (const Handler handler = seatedRoutes.value(call.name); handler && seat->isSeated())
         handler(*seat, call);
     else if (handler && seat->awaitsChair() && maySend(rpc::From::MasterOrController, call.sender, *seat))
-        keepForLater(call);
+        keepForLater(call, *seat);
 }
 
-void SeatRouter::keepForLater(const RoomCall& call) {
-    if (!call.sender.wasMaster || isOneOf<rpc::PackBot, rpc::ChaalPlayer>(call)) {
+void SeatRouter::keepForLater(const RoomCall& call, const PlayerManager& seat) {
+    // What is kept is applied after the master's record of the seat, so an owner's newest word has to be
+    // among it, also when that owner has become the master since.
+    const bool isOwners = isOwnersWord(call) && call.sender.actor == seat.owner;
+    if (!call.sender.wasMaster || isOwners || isOneOf<rpc::PackBot, rpc::ChaalPlayer>(call)) {
         if (early_.size() < mostEarlyCalls)
             early_.push_back(call);
     } else if (isOneOf<rpc::StartStep, rpc::SetInGame>(call)) {
         // Moves of an earlier turn, or of an earlier hand, must not count for the new one.
         std::erase_if(early_, [&](const RoomCall& kept) {
             const bool lastsTheHand = isOneOf<rpc::SetSeenCardTrue, rpc::UpdateBootAmount>(kept);
-            const bool lasts = isOneOf<rpc::OnlySetPLayerDataInManager, rpc::Disconnect, rpc::PauseActivity,
-                                       rpc::UnPauseActivity>(kept);
+            const bool lasts = isOwnersWord(kept) || isOneOf<rpc::Disconnect>(kept);
             return kept.viewId == call.viewId && !lasts && !(lastsTheHand && isOneOf<rpc::StartStep>(call));
         });
     }

@@ -4,6 +4,7 @@
 
 namespace zorvik {
 
+class PlayerManager;
 class SeatList;
 
 /// Hands a call to its seat, if it is well formed and comes from a client that may send it.
@@ -17,7 +18,7 @@ public:
     void catchUp();
 
 private:
-    void keepForLater(const RoomCall& call);
+    void keepForLater(const RoomCall& call, const PlayerManager& seat);
 
     const SeatList& seats_;
     std::vector<RoomCall> early_;
