@@ -208,6 +208,22 @@ TEST_F(Departures, ALeavingMasterWhoseHeirsCrashOneAfterTheOtherReportsThePot) {
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    press(pack);
+    playUntilTurnOf(client(2));
+    const double stakes = pot();
+    // The last one left in the hand besides the leaving master packs before it hears of the departure.
+    client(0).leave();
+    client(2).controls().PackButton.click();
+    finishHand();
+    EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
+    EXPECT_FALSE(client(2).seat()->playerData.IsPacked);
+    EXPECT_FALSE(client(2).seat()->myUI->isPacked());
+    expectAgreement();
+}
+
 TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
     join();
     emit client(0).device.pausedChanged(true);

@@ -239,6 +239,7 @@ void PlayerUI::SetPacked() {
 void PlayerUI::SetWinText() {
     StopStep();
     SetInfoEmpty();
+    isPacked = false;
     isWinner = true;
 }
 
