@@ -92,9 +92,10 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
         bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
-    } else if (is<ProceedCallSideShowOnServer>(call) && seat == hand_.turn && bettor->second.priced < 0) {
-        // The master takes the stake that the seat had when it asked; a look after the request, which the
-        // master hears later, does not raise it.
+    } else if (is<CallSideShow, ProceedCallSideShowOnServer>(call) && seat == hand_.turn &&
+               bettor->second.priced < 0) {
+        // The master takes the stake that the seat had when it asked, on whichever half of the request it
+        // hears first; a look after the request, which the master hears later, does not raise it.
         bettor->second.priced = bettor->second.stake;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;

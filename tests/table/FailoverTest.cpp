@@ -275,5 +275,21 @@ TEST_F(Departures, ANewcomerSeatedByANewMasterKeepsTheOldMastersOwnStake) {
     expectAgreement();
 }
 
+TEST_F(Departures, ANewcomerLearnsALookFromALaterRecordThanTheFirstItHeard) {
+    startHand(2);
+    const Seat looker = master().table->seats.withUserId(client(1).id);
+    const PlayerData beforeLook = looker->playerData;
+    client(1).see();
+    world.settle();
+    // A record of the seat that the master sent before it heard the look reaches the room after the look,
+    // which the newcomer entered too late to hear.
+    const TableClient& newcomer = enterSlowly();
+    looker->send<rpc::InitUI>(looker->myUI->objectName(), beforeLook);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    world.settle();
+    EXPECT_TRUE(newcomer.table->seats.withUserId(client(1).id)->playerData.IsSeenCard);
+    expectAgreement();
+}
+
 } // namespace
 } // namespace zorvik::test

@@ -91,6 +91,21 @@ void PlayerManager::OnlySetPLayerDataInManager(const PlayerData& record) {
     myUI->RefreshCoinsValue();
 }
 
+/// A look that came before this copy entered the room, which an older record of the seat did not have.
+void PlayerManager::takeMissedLook(const PlayerData& record) {
+    PlayerData& p = playerData;
+    const bool sameHand =
+        p.hasHand() && std::ranges::equal(p.currentCards, record.currentCards, isSameDrawnCard);
+    if (!isSeated() || p.IsSeenCard || !record.IsSeenCard || !sameHand)
+        return;
+    p.IsSeenCard = true;
+    // The owner's raise on seeing came with the look.
+    p.currentBootPlayer = std::max(p.currentBootPlayer, record.currentBootPlayer);
+    raisedOnSeeing_ = true;
+    if (p.isInGame())
+        myUI->SetInfoBlind(true);
+}
+
 void PlayerManager::InitTableData(const TableInfo& limits, double pot) {
     table_.tableInfo = limits;
     table_.view.hud.showLimits(limits);
@@ -100,7 +115,9 @@ void PlayerManager::InitTableData(const TableInfo& limits, double pot) {
 void PlayerManager::InitUI(const QString& chairName, const PlayerData& record) {
     // A copy that is seated already may have heard a move which the master had not when it sent this.
     PlayerUI* chair = table_.view.chairNamed(chairName);
-    if (!awaitsChair() || !chair || chair->currentPlayer())
+    if (!awaitsChair())
+        return takeMissedLook(record);
+    if (!chair || chair->currentPlayer())
         return;
     playerData = record;
     playerData.IsBot = owner == 0;
