@@ -291,5 +291,20 @@ TEST_F(Departures, ANewcomerLearnsALookFromALaterRecordThanTheFirstItHeard) {
     expectAgreement();
 }
 
+TEST_F(Departures, ANewcomerLearnsABalanceThatTheMastersRecordOfTheSeatMissed) {
+    startHand(2);
+    const Seat seat = master().table->seats.withUserId(client(1).id);
+    // The master's record crossed the owner's last word on its balance, which the newcomer entered too late
+    // to hear.
+    PlayerData stale = seat->playerData;
+    stale.Money += 5;
+    const TableClient& newcomer = enterSlowly();
+    seat->send<rpc::InitUI>(seat->myUI->objectName(), stale);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    world.settle();
+    EXPECT_EQ(newcomer.table->seats.withUserId(client(1).id)->playerData.Money, seatOf(client(1)).Money);
+    expectAgreement();
+}
+
 } // namespace
 } // namespace zorvik::test

@@ -136,6 +136,10 @@ void PlayerManager::InitUI(const QString& chairName, const PlayerData& record) {
         table_.view.followCountdown();
     }
     table_.botSeating.AddServerDataAndBotDataForNonMaster();
+    // The master's records that seat a newcomer may have crossed the owners' last words on their balances,
+    // which came before the newcomer entered the room.
+    if (const Seat own = table_.seats.own(); own && owner != 0 && !IsMine() && own->isSeated())
+        own->shareBalance();
 }
 
 void PlayerManager::PauseActivity() {
