@@ -141,6 +141,17 @@ TEST_F(TableTrust, AHalfRequestThatItsSenderNeverRanEndsTheTurnOnItsCopyToo) {
     expectAgreement();
 }
 
+TEST_F(TableTrust, APackThatCrossedTheAnswerToARequestBehindItsBackIsUndone) {
+    const roomwire::Call request{viewOf(1), rpc::CallSideShow::name, rpc::CallSideShow::target, {}};
+    client(1).dialer.inject("/rooms", roomwire::encodeRequest(request));
+    client(1).controls().PackButton.click();
+    world.settle();
+    EXPECT_FALSE(client(1).seat()->playerData.IsPacked);
+    EXPECT_FALSE(client(1).seat()->myUI->isPacked);
+    EXPECT_TRUE(before(client(1)).controls().PanelAcceptSideShow.active);
+    expectAgreement();
+}
+
 TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     const auto bubbleOf = [this](int index) -> Label& {
         return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;

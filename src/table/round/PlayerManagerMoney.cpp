@@ -36,6 +36,12 @@ void PlayerManager::GiveMoney(double amount, int side, int sideTotal, const QStr
     if (sideTotal < 0)
         return;
     const bool isBoot = reason == "Boot";
+    // The master takes a stake only from a seat in the hand, so it never took a pack that this copy made
+    // in a turn which a request behind the owner's back had already ended there.
+    if (!isBoot && playerData.IsPacked && table_.typeTable != eTable::AndarBahar) {
+        playerData.IsPacked = false;
+        myUI->SetUnpacked();
+    }
     request_ = Request::None;
     playerData.IsFinished = true;
     if (isBoot)

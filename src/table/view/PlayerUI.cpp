@@ -236,6 +236,11 @@ void PlayerUI::SetPacked() {
     SeeButton.SetActive(false);
 }
 
+void PlayerUI::SetUnpacked() {
+    isPacked = false;
+    SetInfoBlind(false);
+}
+
 void PlayerUI::SetWinText() {
     StopStep();
     SetInfoEmpty();

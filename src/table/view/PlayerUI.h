@@ -49,6 +49,8 @@ public:
     void SetInfoBlind(bool isSeen);
     void SetInfoEmpty();
     void SetPacked();
+    /// The pack did not count.
+    void SetUnpacked();
     void SetWinText();
     void ShowDealerIcon() { isDealer = true; }
     /// Throws the cards onto the pot.
