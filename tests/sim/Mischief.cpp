@@ -2,7 +2,6 @@
 
 #include "table/protocol/TableEvents.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace zorvik::sim {
@@ -145,17 +144,9 @@ roomwire::Request Mischief::forgeryOn(int viewId, const Gambler& forger) {
         roomwire::Call{viewId, ChaalPlayer::name, RpcTarget::All, {7}},
         roomwire::Call{viewId, "TipMoney", RpcTarget::AllBuffered, {}},
         roomwire::Raise{destroyNoticeEvent, "x;" + state._IsCurrentMobileNumber, true}};
-    // On its own seat these come out of turn. Not while another copy still gives it the turn, or gives it
-    // already: there they are the owner's true move, which only the forger's own copy never takes.
-    const bool othersGiveItTheTurn = std::ranges::any_of(players_, [&](const Gambler& other) {
-        const Seat copy =
-            &other != &forger && other.table() ? other.table()->seats.withViewId(viewId) : nullptr;
-        return copy && copy->playerData.IsLocalPlayer;
-    });
-    if (viewId != own->viewId || !othersGiveItTheTurn) {
-        forgeries.insert(forgeries.end(), {callOf<ChaalPlayer>(viewId), callOf<PackPlayer>(viewId),
-                                           callOf<CallSideShow>(viewId)});
-    }
+    // On its own seat these come out of turn, unless the turn is just on its way to it.
+    forgeries.insert(forgeries.end(),
+                     {callOf<ChaalPlayer>(viewId), callOf<PackPlayer>(viewId), callOf<CallSideShow>(viewId)});
     if (viewId != own->viewId) {
         forgeries.insert(forgeries.end(), {callOf<Disconnect>(viewId), callOf<SetSeenCardTrue>(viewId),
                                            callOf<OnlySetPLayerDataInManager>(viewId, record)});
