@@ -252,6 +252,22 @@ TEST_F(Departures, ALeavingMasterWhoseHeirsCrashOneAfterTheOtherReportsThePot) {
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    press(pack);
+    playUntilTurnOf(client(2));
+    const double stakes = pot();
+    // The last one left in the hand besides the leaving master packs before it hears of the departure.
+    client(0).leave();
+    client(2).controls().PackButton.click();
+    finishHand();
+    EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
+    EXPECT_FALSE(client(2).seat()->playerData.IsPacked);
+    EXPECT_FALSE(client(2).seat()->myUI->isPacked());
+    expectAgreement();
+}
+
 TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
     join();
     emit client(0).device.pausedChanged(true);
@@ -316,6 +332,21 @@ TEST_F(Departures, ANewcomerLearnsALookFromALaterRecordThanTheFirstItHeard) {
     ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
     world.settle();
     EXPECT_TRUE(newcomer.table->seats.withUserId(client(1).id)->playerData.IsSeenCard);
+    expectAgreement();
+}
+
+TEST_F(Departures, ANewcomerLearnsABalanceThatTheMastersRecordOfTheSeatMissed) {
+    startHand(2);
+    const Seat seat = master().table->seats.withUserId(client(1).id);
+    // The master's record crossed the owner's last word on its balance, which the newcomer entered too late
+    // to hear.
+    PlayerData stale = seat->playerData;
+    stale.Money += 5;
+    const TableClient& newcomer = enterSlowly();
+    seat->send<rpc::InitUI>(seat->myUI->objectName(), stale);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    world.settle();
+    EXPECT_EQ(newcomer.table->seats.withUserId(client(1).id)->playerData.Money, seatOf(client(1)).Money);
     expectAgreement();
 }
 

@@ -176,6 +176,23 @@ TEST_F(TableTrust, OnlyASeenSeatAsksForASideShowAndOnlyOfASeenOne) {
     expectAgreement();
 }
 
+TEST_F(TableTrust, AChaalBehindItsSendersBackEndsNoTurnOnceTheSenderIsTheMaster) {
+    // The master hands its role to the sender before the request reaches it, and the sender's own copy never
+    // ran it: the turn goes on there, so the request must not stand on the others either.
+    const roomwire::Call request{viewOf(1), rpc::ChaalPlayer::name, rpc::ChaalPlayer::target, {}};
+    client(1).dialer.inject("/rooms", roomwire::encodeRequest(request));
+    emit client(0).device.pausedChanged(true);
+    world.advance(3);
+    ASSERT_EQ(&master(), &client(1));
+    EXPECT_TRUE(client(1).holdsTurn());
+    EXPECT_TRUE(client(2).table->seats.withUserId(client(1).id)->playerData.IsLocalPlayer);
+    expectAgreement();
+    client(1).controls().ChaalButton.click();
+    world.advance(1);
+    EXPECT_EQ(&before(turnHolder()), &client(1));
+    expectAgreement();
+}
+
 TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     const auto bubbleOf = [this](int index) -> Label& {
         return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;

@@ -136,6 +136,10 @@ void PlayerManager::InitUI(const QString& chairName, const PlayerData& record) {
         table_.view.followCountdown();
     }
     table_.botSeating.AddServerDataAndBotDataForNonMaster();
+    // The master's records that seat a newcomer may have crossed the owners' last words on their balances,
+    // which came before the newcomer entered the room.
+    if (const Seat own = table_.seats.own(); own && owner != 0 && !IsMine() && own->isSeated())
+        own->shareBalance();
 }
 
 void PlayerManager::PauseActivity() {
@@ -231,7 +235,7 @@ void PlayerManager::clearHand() {
     raisedOnSeeing_ = false;
 }
 
-void PlayerManager::follow(const ManagerInfo& round) {
+void PlayerManager::follow(const ManagerInfo& round, int master) {
     if (round.isGivingBoot == 1) {
         if (playerData.IsFinished)
             playerData.playerType = ePlayerType::PlayerStartGame;
@@ -243,6 +247,15 @@ void PlayerManager::follow(const ManagerInfo& round) {
     } else if (playerData.isInHand() && round.IsCurrentPacked && round.currentPlayerStepID == viewId) {
         // The master took the turn holder's pack, which this copy may never have heard.
         PackPlayerByServer();
+    }
+    // An owner that is the master carries out its own request before it says anything more. If it still
+    // gives itself the turn, the request was sent behind its back and never counted.
+    if (owner == master && request_ != Request::None && !playerData.IsLocalPlayer && playerData.isInHand() &&
+        round.IsCurrentLocalPlayer && round.currentPlayerStepID == viewId) {
+        request_ = Request::None;
+        playerData.IsLocalPlayer = true;
+        myUI->SetCurrentStep();
+        table_.view.followCountdown();
     }
 }
 

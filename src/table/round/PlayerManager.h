@@ -71,7 +71,7 @@ public:
     void turnCards(bool faceUp);
     /// Takes the master's word on whether the seat is in the hand. Messages that cross each other can make
     /// a copy judge a balance or a move differently.
-    void follow(const ManagerInfo& round);
+    void follow(const ManagerInfo& round, int master);
     /// Gives up the chair for good.
     void vacate();
 

@@ -72,6 +72,9 @@ void PlayerManager::WinHand(double pot) {
     round.totalPot = 0;
     round.currentPlayerStepID = round.playerIdStartedSideShow = 0;
     StopStep();
+    // The owner's own pack may have reached a new master only after that master had found it the last one
+    // left.
+    playerData.IsPacked = false;
     myUI->SetWinText();
     if (!movesBalances(table_.typeTable))
         return;

@@ -80,11 +80,11 @@ void ZeviVorudTable::receive(const RoomCall& call) {
         if (bahar)
             view.andarBahar.SetBahar(*bahar);
     } else if (const auto state = isMaster() ? std::nullopt : rpc::read<rpc::SyncRoom>(call)) {
-        SyncRoom(std::get<0>(*state));
+        SyncRoom(std::get<0>(*state), call.sender.actor);
     }
 }
 
-void ZeviVorudTable::SyncRoom(const ManagerInfo& state) {
+void ZeviVorudTable::SyncRoom(const ManagerInfo& state, int master) {
     const bool isNewRound = state.CurrentRoomID != managerInfo.CurrentRoomID;
     managerInfo = state;
     if (isNewRound) {
@@ -92,7 +92,7 @@ void ZeviVorudTable::SyncRoom(const ManagerInfo& state) {
         seating.roundIdArrived();
     }
     for (const Seat& seat : seats.players())
-        seat->follow(managerInfo);
+        seat->follow(managerInfo, master);
     router_.catchUp();
     if (typeTable == eTable::AndarBahar)
         view.andarBahar.catchUp(managerInfo);

@@ -83,7 +83,7 @@ signals:
 private:
     void listenToRoom();
     void receive(const RoomCall& call);
-    void SyncRoom(const ManagerInfo& state);
+    void SyncRoom(const ManagerInfo& state, int master);
     void showRoundId();
     Routine everySecond();
 

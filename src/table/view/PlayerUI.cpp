@@ -244,6 +244,7 @@ void PlayerUI::SetUnpacked() {
 void PlayerUI::SetWinText() {
     StopStep();
     SetInfoEmpty();
+    isPacked = false;
     isWinner = true;
 }
 
