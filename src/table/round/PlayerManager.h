@@ -143,6 +143,10 @@ private:
     /// A move that reaches a former master before the room has passed on the turn it gave came before that
     /// turn, where every other copy refused it.
     bool precedesGivenTurn(const RoomSender& sender) const;
+    bool maySideShow() const;
+    /// The others judge an owner's request with all that the room passed on before it, which may have
+    /// reached the owner only after it asked.
+    void judgeAsOthersDid();
     bool awaitsOwnAnswer() const;
     void changeBalance(double change);
 

@@ -170,19 +170,39 @@ void PlayerManager::OnPlayerSeenCard() {
     send<rpc::ProceedCallSideShowOnServer>();
 }
 
-void PlayerManager::CallSideShow(const RoomSender& sender) {
+bool PlayerManager::maySideShow() const {
     // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
     const bool isShow = table_.seats.CountPlayersInGame() <= 2;
-    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && sideShowAllowed())) ||
-        precedesGivenTurn(sender))
+    return isShow || (playerData.IsSeenCard && sideShowAllowed());
+}
+
+void PlayerManager::CallSideShow(const RoomSender& sender) {
+    if (!playerData.IsLocalPlayer || !maySideShow() || precedesGivenTurn(sender))
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
     ask(Request::Show);
+    if (sender.actor == table_.rooms.localActor() && !table_.isMaster())
+        table_.rooms.whenDelivered(guard([this] { judgeAsOthersDid(); }));
     // Carried out at once rather than on the second half: the master's stake ends the turn also on a copy
     // that never heard this request, before it can make a move there that the others would refuse.
     if (table_.isMaster())
         table_.showdown.StartSideShow(*this);
+}
+
+void PlayerManager::judgeAsOthersDid() {
+    // Say a seat that made the side show possible went just before the request: the others refused it.
+    if (request_ != Request::Show || table_.isMaster() || !playerData.isInHand() || maySideShow())
+        return;
+    request_ = Request::None;
+    endSideShow();
+    playerData.IsLocalPlayer = true;
+    myUI->SetCurrentStep();
+    if (LocalPlayer* controls = localPlayer()) {
+        controls->ActivateAllButtons(table_.seats.CountPlayersInGame() == 2);
+        controls->TextCurrebyBoot(playerData.currentBootPlayer);
+    }
+    table_.view.followCountdown();
 }
 
 void PlayerManager::ProceedCallSideShowOnServer() {
