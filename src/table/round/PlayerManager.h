@@ -147,6 +147,8 @@ private:
     /// The others judge an owner's request with all that the room passed on before it, which may have
     /// reached the owner only after it asked.
     void judgeAsOthersDid();
+    /// Undoes a request that the others never counted.
+    void takeTurnBack();
     bool awaitsOwnAnswer() const;
     void changeBalance(double change);
 

@@ -194,6 +194,10 @@ void PlayerManager::judgeAsOthersDid() {
     // Say a seat that made the side show possible went just before the request: the others refused it.
     if (request_ != Request::Show || table_.isMaster() || !playerData.isInHand() || maySideShow())
         return;
+    takeTurnBack();
+}
+
+void PlayerManager::takeTurnBack() {
     request_ = Request::None;
     endSideShow();
     playerData.IsLocalPlayer = true;
