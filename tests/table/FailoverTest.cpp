@@ -208,6 +208,28 @@ TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat
     expectAgreement();
 }
 
+TEST_F(Departures, ASideShowAskedBeforeTheAskerHeardItsReceiverGoIsRefusedOnItsOwnCopyToo) {
+    startHand(4);
+    TableClient& requester = *std::ranges::find_if(
+        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
+    TableClient& receiver = before(requester);
+    playUntilTurnOf(requester);
+    for (TableClient* each : {&receiver, &requester}) {
+        each->see();
+        world.settle();
+    }
+    ASSERT_FALSE(seatOf(before(receiver)).IsSeenCard);
+    // The others hear the receiver go before the request, and refuse it: the seat before is blind.
+    requester.dialer.delay = [] { return 0.5; };
+    receiver.dialer.cut();
+    world.advance(0.1);
+    requester.controls().ShowButton.click();
+    world.advance(2);
+    EXPECT_TRUE(requester.holdsTurn());
+    EXPECT_TRUE(requester.controls().ChaalButton.active);
+    expectAgreement();
+}
+
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
     startHand(4);
     playUntilTurnOf(client(2));

@@ -193,6 +193,26 @@ TEST_F(TableTrust, AChaalBehindItsSendersBackEndsNoTurnOnceTheSenderIsTheMaster)
     expectAgreement();
 }
 
+TEST_F(TableTrust, AChaalThatCameBeforeItsTurnStaysRefusedOnAMasterThatHandedOverMeanwhile) {
+    // The master gives the turn on its own copy first; a forged chaal reaches the room before that turn,
+    // so the others refuse it, but it reaches the master only after the master has handed its role on.
+    TableClient& forger =
+        *std::ranges::find_if(clients, [this](TableClient& each) { return &before(each) == &client(1); });
+    ASSERT_NE(&forger, &client(0));
+    client(0).dialer.delay = [] { return 0.5; };
+    client(1).controls().ChaalButton.click();
+    ASSERT_TRUE(world.runUntil([&] { return seatOf(forger).IsLocalPlayer; }));
+    const roomwire::Call chaal{forger.seat()->viewId, rpc::ChaalPlayer::name, rpc::ChaalPlayer::target, {}};
+    forger.dialer.inject("/rooms", roomwire::encodeRequest(chaal));
+    world.advance(0.05);
+    emit client(0).device.pausedChanged(true);
+    world.advance(3);
+    ASSERT_NE(&master(), &client(0));
+    EXPECT_TRUE(client(0).table->seats.withUserId(forger.id)->playerData.IsLocalPlayer);
+    EXPECT_TRUE(forger.holdsTurn());
+    expectAgreement();
+}
+
 TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     const auto bubbleOf = [this](int index) -> Label& {
         return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;

@@ -251,12 +251,8 @@ void PlayerManager::follow(const ManagerInfo& round, int master) {
     // An owner that is the master carries out its own request before it says anything more. If it still
     // gives itself the turn, the request was sent behind its back and never counted.
     if (owner == master && request_ != Request::None && !playerData.IsLocalPlayer && playerData.isInHand() &&
-        round.IsCurrentLocalPlayer && round.currentPlayerStepID == viewId) {
-        request_ = Request::None;
-        playerData.IsLocalPlayer = true;
-        myUI->SetCurrentStep();
-        table_.view.followCountdown();
-    }
+        round.IsCurrentLocalPlayer && round.currentPlayerStepID == viewId)
+        takeTurnBack();
 }
 
 void PlayerManager::SetDealerIcon(int index, int dealerIndex) {

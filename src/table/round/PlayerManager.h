@@ -97,11 +97,11 @@ public:
     void NewChat(const QString& text, int order);
     void EndTypeChat(const QString& text);
 
-    void StartStep(double stake);
+    void StartStep(const RoomSender& sender, double stake);
     void StopStep();
     void ReplaceSideWithShow(int show);
     void UpdateBootAmount(const RoomSender& sender, double stake);
-    void ChaalPlayer();
+    void ChaalPlayer(const RoomSender& sender);
     void IncreaseBet();
     void DecreaseBet();
     void PackPlayer(const RoomSender& sender);
@@ -109,7 +109,7 @@ public:
     void ProceedPackOnServer();
     void PackPlayerByServer();
 
-    void CallSideShow();
+    void CallSideShow(const RoomSender& sender);
     void ProceedCallSideShowOnServer();
     void StartSideShow(const QString& requesterName, const QString& requesterId);
     void sideShowAnswered();
@@ -140,6 +140,15 @@ private:
     void endTurn();
     void endSideShow();
     void ask(Request move);
+    /// A move that reaches a former master before the room has passed on the turn it gave came before that
+    /// turn, where every other copy refused it.
+    bool precedesGivenTurn(const RoomSender& sender) const;
+    bool maySideShow() const;
+    /// The others judge an owner's request with all that the room passed on before it, which may have
+    /// reached the owner only after it asked.
+    void judgeAsOthersDid();
+    /// Undoes a request that the others never counted.
+    void takeTurnBack();
     bool awaitsOwnAnswer() const;
     void changeBalance(double change);
 
@@ -147,6 +156,8 @@ private:
     Request request_ = Request::None;
     double stakeAsked_ = 0;
     int plan_ = 0;
+    /// This client's own turns for the seat that the room has yet to pass on.
+    int turnsUnpassed_ = 0;
     bool raisedOnSeeing_ = false;
     bool gone_ = false;
 };

@@ -6,7 +6,10 @@
 
 namespace zorvik {
 
-void PlayerManager::StartStep(double stake) {
+void PlayerManager::StartStep(const RoomSender& sender, double stake) {
+    if (sender.actor == table_.rooms.localActor() &&
+        table_.rooms.whenDelivered(guard([this] { --turnsUnpassed_; })))
+        ++turnsUnpassed_;
     // The owner's raise on seeing its cards may have crossed this message; a stake never falls.
     playerData.currentBootPlayer = std::max(playerData.currentBootPlayer, stake);
     playerData.IsLocalPlayer = true;
@@ -111,8 +114,12 @@ void PlayerManager::DecreaseBet() {
         playerData.IsDoubleBoot = false;
 }
 
-void PlayerManager::ChaalPlayer() {
-    if (!playerData.IsLocalPlayer)
+bool PlayerManager::precedesGivenTurn(const RoomSender& sender) const {
+    return turnsUnpassed_ > 0 && !table_.isMaster() && sender.actor != table_.rooms.localActor();
+}
+
+void PlayerManager::ChaalPlayer(const RoomSender& sender) {
+    if (!playerData.IsLocalPlayer || precedesGivenTurn(sender))
         return;
     endTurn();
     ask(Request::Chaal);
@@ -129,7 +136,8 @@ void PlayerManager::PackPlayer(const RoomSender& sender) {
     // A move that crossed the master's time-out came too late. The owner's own pack is never that, even
     // when the room already counts it as the new master while its own copy does not know yet.
     const bool overruled = sender.wasMaster && sender.actor != owner && request_ != Request::None;
-    if (table_.typeTable == eTable::AndarBahar || !(playerData.IsLocalPlayer || overruled))
+    if (table_.typeTable == eTable::AndarBahar || !(playerData.IsLocalPlayer || overruled) ||
+        precedesGivenTurn(sender))
         return;
     if (IsMine() && !playerData.IsPacked)
         bets.report("Pack");
@@ -162,18 +170,43 @@ void PlayerManager::OnPlayerSeenCard() {
     send<rpc::ProceedCallSideShowOnServer>();
 }
 
-void PlayerManager::CallSideShow() {
+bool PlayerManager::maySideShow() const {
     // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
     const bool isShow = table_.seats.CountPlayersInGame() <= 2;
-    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && sideShowAllowed())))
+    return isShow || (playerData.IsSeenCard && sideShowAllowed());
+}
+
+void PlayerManager::CallSideShow(const RoomSender& sender) {
+    if (!playerData.IsLocalPlayer || !maySideShow() || precedesGivenTurn(sender))
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
     ask(Request::Show);
+    if (sender.actor == table_.rooms.localActor() && !table_.isMaster())
+        table_.rooms.whenDelivered(guard([this] { judgeAsOthersDid(); }));
     // Carried out at once rather than on the second half: the master's stake ends the turn also on a copy
     // that never heard this request, before it can make a move there that the others would refuse.
     if (table_.isMaster())
         table_.showdown.StartSideShow(*this);
+}
+
+void PlayerManager::judgeAsOthersDid() {
+    // Say a seat that made the side show possible went just before the request: the others refused it.
+    if (request_ != Request::Show || table_.isMaster() || !playerData.isInHand() || maySideShow())
+        return;
+    takeTurnBack();
+}
+
+void PlayerManager::takeTurnBack() {
+    request_ = Request::None;
+    endSideShow();
+    playerData.IsLocalPlayer = true;
+    myUI->SetCurrentStep();
+    if (LocalPlayer* controls = localPlayer()) {
+        controls->ActivateAllButtons(table_.seats.CountPlayersInGame() == 2);
+        controls->TextCurrebyBoot(playerData.currentBootPlayer);
+    }
+    table_.view.followCountdown();
 }
 
 void PlayerManager::ProceedCallSideShowOnServer() {
