@@ -140,17 +140,38 @@ Item {
 
                 ZLabel { Layout.fillWidth: true; control: root.name; size: Theme.headline; strong: true; maximumLineCount: 1; horizontalAlignment: Text.AlignHCenter }
                 ZLabel { Layout.alignment: Qt.AlignHCenter; text: root.status; size: Theme.subtitle; muted: true }
-                ZBadge {
+                // What is missing or refused, on as many lines as the window's width needs.
+                Rectangle {
                     objectName: "MediaNotice"
                     Layout.alignment: Qt.AlignHCenter
                     Layout.topMargin: Theme.gap
-                    Layout.maximumWidth: parent.width
-                    Layout.preferredWidth: implicitWidth + 16
-                    implicitHeight: 34
+                    Layout.preferredWidth: Math.min(parent.width - 2 * Theme.gap, noticeText.implicitWidth + 49)
+                    Layout.preferredHeight: Math.max(34, noticeText.height + 16)
+                    radius: 17
                     visible: root.notice.text !== ""
                     color: Theme.panel
-                    iconName: "sound-off"
-                    text: root.notice.text
+
+                    ZIcon {
+                        id: noticeIcon
+
+                        anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+                        name: "sound-off"
+                        color: Theme.text
+                        size: 15
+                    }
+                    ZLabel {
+                        id: noticeText
+
+                        anchors {
+                            left: noticeIcon.right; leftMargin: 6; right: parent.right; rightMargin: 14
+                            verticalCenter: parent.verticalCenter
+                        }
+                        text: root.notice.text
+                        size: Theme.caption
+                        strong: true
+                        wrap: true
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
                 Item { Layout.fillHeight: true }
                 CallButtons { Layout.alignment: Qt.AlignHCenter; calls: root.calls; spacing: 96 }
