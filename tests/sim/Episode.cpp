@@ -60,7 +60,7 @@ void Episode::run() {
     {
         std::optional<Mischief> mischief;
         if (faults_)
-            mischief.emplace(world, players_, tap_, trace);
+            mischief.emplace(world, players_, tap_, referee, trace);
         play(handsInEpisode, handsInEpisode * 120);
     }
     trace.note("calm");

@@ -14,8 +14,9 @@ roomwire::Call callOf(int viewId, Values&&... values) {
 
 } // namespace
 
-Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace)
-    : world_(world), random_(world.random), players_(players), tap_(tap), trace_(trace),
+Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Referee& referee,
+                   Trace& trace)
+    : world_(world), random_(world.random), players_(players), tap_(tap), referee_(referee), trace_(trace),
       tasks_(world.scheduler) {
     for (Gambler& player : players_) {
         player.stays = false;
@@ -37,7 +38,10 @@ Mischief::~Mischief() {
 void Mischief::slowDown(Gambler& player) {
     const double usual = random_.chance(0.5) ? 0.03 : 0.4;
     Gambler::Links links{
-        .dialDelay = [this, usual] { return random_.Range(0.001, random_.chance(0.01) ? 2.0 : usual); },
+        .dialDelay =
+            [this, usual] {
+                return random_.Range(0.001, random_.chance(0.01) ? slowestMessageSeconds : usual);
+            },
         .httpDelay = [this] { return random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3); }};
     if (random_.chance(0.2))
         links.intercept = [this, &player](const HttpRequest& request) { return misdeliver(player, request); };
@@ -81,16 +85,23 @@ Routine Mischief::strike(double meanSeconds) {
         } else if (fault < 56) {
             const bool unnoticed = fault < 50;
             trace_.note(victim.id + (unnoticed ? " is cut off unawares" : " loses its connection"));
-            victim.wasHeard = false;
+            cutOff(victim);
             unnoticed ? victim.app()->dialer.silence() : victim.app()->dialer.cut();
         } else if (fault < 62) {
             trace_.note(victim.id + " is killed");
-            victim.wasHeard = false;
+            cutOff(victim);
             victim.kill(random_.Range(0.5, 15.0));
         } else {
             cheat(players_.back());
         }
     }
+}
+
+/// Whatever is on its way to it now never arrives.
+void Mischief::cutOff(Gambler& victim) {
+    victim.wasHeard = false;
+    if (!victim.app()->dialer.quiet())
+        referee_.answersLost(victim.id);
 }
 
 void Mischief::pause(Gambler& player) {

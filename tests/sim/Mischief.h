@@ -9,7 +9,7 @@ namespace zorvik::sim {
 /// cheat. The faults last as long as this object.
 class Mischief {
 public:
-    Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Trace& trace);
+    Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Referee& referee, Trace& trace);
     ~Mischief();
 
 private:
@@ -17,6 +17,7 @@ private:
     void slowDown(Gambler& player);
     std::optional<HttpResponse> misdeliver(Gambler& player, const HttpRequest& request);
     Gambler& pickVictim();
+    void cutOff(Gambler& victim);
     void pause(Gambler& player);
     void cheat(Gambler& player);
     roomwire::Request forgeryOn(int viewId, const Gambler& forger);
@@ -25,6 +26,7 @@ private:
     Random& random_;
     std::deque<Gambler>& players_;
     WireTap& tap_;
+    Referee& referee_;
     Trace& trace_;
     Component tasks_;
 };

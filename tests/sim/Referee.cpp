@@ -61,6 +61,17 @@ void Referee::departed(const QString& userId, bool crashed) {
     }
 }
 
+/// A master learns that the room took its move only from the room's answer, and books the move only then,
+/// since a successor may play the round otherwise. Without that answer its app is as if the move had never
+/// arrived; when nobody else heard the move either, no client can book it, and the round goes back.
+void Referee::answersLost(const QString& userId) {
+    const auto lone = loneMoves_.find(userId);
+    if (lone == loneMoves_.end() || trace_.now() - lone->second.at > slowestMessageSeconds)
+        return;
+    trace_.note(userId + " may never hear that the room took its move in round " + lone->second.roundId);
+    abandoned.insert(lone->second.roundId);
+}
+
 void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& call) {
     using namespace rpc;
     if (!is<SyncRoom, SetTotal, StopStep, GlobalInfo, ReplaceSideWithShow, SetDealerIcon>(call)) {
@@ -282,6 +293,7 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     // Only a chaal calls for the showdown; the stake of a show or side show does not.
     hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
     movements.push_back({chairs_[seat].userId, roundId_, -amount, chairs_[seat].gone});
+    movedAlone();
 }
 
 void Referee::turnGiven(int seat, double stake) {
@@ -351,6 +363,7 @@ void Referee::won(int seat, qint64 pot) {
                        "the pot is won past a seat still in play");
     }
     movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
+    movedAlone();
     settledRounds_.insert(roundId_);
     ended.push_back({roundId_, true});
     hand_ = {};
@@ -431,6 +444,16 @@ bool Referee::isOut(int seat) const {
 
 bool Referee::beats(int seat, int other) const {
     return sim::beats(hand_.cards.at(seat), hand_.cards.at(other));
+}
+
+/// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair.
+void Referee::movedAlone() {
+    const bool othersHeard = std::ranges::any_of(chairs_, [this](const auto& each) {
+        const Chair& chair = each.second;
+        return chair.isPerson && !chair.gone && !chair.name.isEmpty() && chair.userId != master_;
+    });
+    if (!othersHeard)
+        loneMoves_[master_] = {roundId_, trace_.now()};
 }
 
 bool Referee::anyPersonSeated() const {

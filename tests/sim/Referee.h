@@ -13,6 +13,9 @@
 
 namespace zorvik::sim {
 
+/// No message between a client and the room service takes longer, faults included.
+inline constexpr double slowestMessageSeconds = 2;
+
 /// A stake (negative) or a win that the room has passed on, in paise.
 struct Movement {
     QString userId;
@@ -34,6 +37,8 @@ public:
     void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame);
     /// `crashed`: its connection ended without a goodbye.
     void departed(const QString& userId, bool crashed);
+    /// The connection of that user ends while messages to it are on their way.
+    void answersLost(const QString& userId);
 
     void roomClosed();
 
@@ -46,7 +51,9 @@ public:
         QString master;
     };
     std::map<QString, LostPot> lostPots;
-    /// Rounds whose room closed on their pot, when the last one who knew the hand had crashed.
+    /// Rounds whose room closed on their pot, when the last one who knew the hand had crashed; and rounds
+    /// whose last stake or win reached the room from a master that nobody else seated at the table heard, and
+    /// that lost its connection before the room's answer could reach it.
     std::set<QString> abandoned;
     /// The round of each hand that ended, and whether a seat was paid in it.
     struct Ended {
@@ -119,6 +126,7 @@ private:
     bool isOut(int seat) const;
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
+    void movedAlone();
 
     const eTable kind_;
     Trace& trace_;
@@ -133,6 +141,12 @@ private:
     QString master_;
     /// Somebody crashed since the last sign of a working master.
     bool crashPending_ = false;
+    /// By master: the round and time of its last stake or win that nobody else seated at the table heard.
+    struct LoneMove {
+        QString roundId;
+        double at = 0;
+    };
+    std::map<QString, LoneMove> loneMoves_;
 };
 
 } // namespace zorvik::sim

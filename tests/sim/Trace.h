@@ -26,6 +26,8 @@ public:
         violations.append(violation);
     }
 
+    double now() const { return scheduler_.now(); }
+
     QStringList recent;
     QStringList violations;
 

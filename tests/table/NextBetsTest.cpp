@@ -123,6 +123,28 @@ TEST_F(NextBets, AMasterCutOffUnawaresPostsNothingForOthersThatTheRoomNeverPasse
         EXPECT_TRUE(bet.round != unheardRound || bet.mobile == cutOff.id) << bet.mobile.toStdString();
 }
 
+TEST_F(NextBets, AMasterThatHandsOverPostsWhatItTookFromAPlayerWhoCrashedUnheardByTheOthers) {
+    startHand(3);
+    TableClient& crashing = client(2);
+    playUntilTurnOf(crashing);
+    world.settle();
+    TableClient& stepping = master();
+    const ManagerInfo& round = stepping.table->managerInfo;
+    const double potBefore = round.totalPot;
+    // The master hears late: the others see the crash before the stake that it takes from the crashed seat.
+    stepping.dialer.delay = [] { return 0.2; };
+    crashing.controls().ChaalButton.click();
+    world.advance(0.05);
+    crashing.dialer.reachable = false;
+    crashing.dialer.cut();
+    ASSERT_TRUE(world.runUntil([&] { return round.totalPot > potBefore; }, 1));
+    // It hands over before it hears of the crash.
+    emit stepping.device.pausedChanged(true);
+    world.advance(3);
+    ASSERT_NE(&master(), &stepping);
+    EXPECT_THAT(posts(crashing.id), ElementsAre("Boot -1", "Blind -1"));
+}
+
 /// With the wallet in the refusal, or without.
 class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
 

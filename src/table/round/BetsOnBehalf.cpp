@@ -18,6 +18,8 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
         return post(seat.bets);
     departed_ += seat.bets.known();
     departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
+    // Moved here by the master that this client just was: the new master may have seen the seat go first.
+    postOnceDelivered(seat.bets.undelivered());
 }
 
 void BetsOnBehalf::tookOver() {
@@ -38,9 +40,13 @@ void BetsOnBehalf::leaving() {
 
 void BetsOnBehalf::post(const NextBets& bets) {
     postNow(bets.known());
-    // What this client moved as the master is booked only once the others can hear of it.
-    if (const QList<NextBit> undelivered = bets.undelivered(); !undelivered.isEmpty())
-        table_.onceHeard([this, undelivered] { postNow(undelivered); });
+    postOnceDelivered(bets.undelivered());
+}
+
+// What this client moved as the master is booked only once the others can hear of it.
+void BetsOnBehalf::postOnceDelivered(const QList<NextBit>& bets) {
+    if (!bets.isEmpty())
+        table_.rooms.whenDelivered(table_.guard([this, bets] { postNow(bets); }));
 }
 
 // The room has passed these on, so they need not wait for this client's link, which may be gone.

@@ -29,6 +29,7 @@ public:
 
 private:
     void post(const NextBets& bets);
+    void postOnceDelivered(const QList<NextBit>& bets);
     void postNow(const QList<NextBit>& bets);
 
     ZeviVorudTable& table_;
