@@ -12,9 +12,10 @@ namespace {
 
 constexpr Endpoint<NextBitResponse> NextBitAPI{.verb = "POST", .path = "", .outlivesSession = true};
 
-// A journal line is "+<address> <bet as JSON>" for a bet, or "-<EventID>" once it is answered.
-QByteArray postedLine(const QString& address, const NextBit& bet) {
-    return '+' + address.toUtf8() + ' ' + json::write(bet);
+// A journal line is "+<address> <bet as JSON>" for a bet, "-<EventID>" once it is answered, or
+// "?<address> <bet as JSON>" for one held for another seat.
+QByteArray postedLine(const QString& address, const NextBit& bet, char kind = '+') {
+    return kind + address.toUtf8() + ' ' + json::write(bet);
 }
 
 QByteArray answeredLine(const NextBit& bet) {
@@ -39,6 +40,7 @@ NextBetOutbox::NextBetOutbox(Scheduler& scheduler, RestClient& rest, Journal& jo
 }
 
 void NextBetOutbox::load() {
+    std::vector<Entry> heldBefore;
     for (const QByteArray& line : journal_.lines()) {
         if (line.startsWith('-')) {
             const QString answered = QString::fromUtf8(line.mid(1));
@@ -46,16 +48,46 @@ void NextBetOutbox::load() {
             continue;
         }
         const qsizetype space = line.indexOf(' ');
-        if (const auto bet = json::read<NextBit>(line.mid(space + 1));
-            line.startsWith('+') && space > 0 && bet)
-            queue_.push_back({QString::fromUtf8(line.mid(1, space - 1)), *bet, {}});
+        const auto bet = json::read<NextBit>(line.mid(space + 1));
+        if (space <= 0 || !bet)
+            continue;
+        const Entry entry{QString::fromUtf8(line.mid(1, space - 1)), *bet, {}};
+        if (line.startsWith('+'))
+            queue_.push_back(entry);
+        else if (line.startsWith('?'))
+            heldBefore.push_back(entry);
     }
-    QList<QByteArray> left;
-    for (const Entry& entry : queue_)
-        left.append(postedLine(entry.address, entry.bet));
-    journal_.rewrite(left);
+    // The last run held these for others when it ended without leaving its room.
+    for (const Entry& entry : heldBefore) {
+        if (std::ranges::find(queue_, entry.bet.EventID, [](const Entry& e) { return e.bet.EventID; }) ==
+            queue_.end())
+            queue_.push_back(entry);
+    }
+    rewriteJournal();
     if (!queue_.empty())
         after(0, [this] { sendFirst(); });
+}
+
+void NextBetOutbox::rewriteJournal() {
+    QList<QByteArray> lines;
+    for (const Entry& entry : queue_)
+        lines.append(postedLine(entry.address, entry.bet));
+    for (const Entry& entry : held_)
+        lines.append(postedLine(entry.address, entry.bet, '?'));
+    journal_.rewrite(lines);
+}
+
+void NextBetOutbox::holdForOthers(const QString& address, const QList<NextBit>& bets) {
+    std::vector<Entry> held;
+    for (const NextBit& bet : bets)
+        held.push_back({address, bet, {}});
+    const auto sameBets = [](const Entry& one, const Entry& other) {
+        return one.bet.EventID == other.bet.EventID;
+    };
+    if (std::ranges::equal(held, held_, sameBets))
+        return;
+    held_ = std::move(held);
+    rewriteJournal();
 }
 
 void NextBetOutbox::post(const QString& address, const NextBit& bet, Answered answered) {
@@ -101,7 +133,7 @@ void NextBetOutbox::heard(const Outcome<NextBitResponse>& outcome) {
     queue_.pop_front();
     journal_.append(answeredLine(entry.bet));
     if (queue_.empty())
-        journal_.rewrite({});
+        rewriteJournal();
     else
         sendFirst();
     if (outcome.fault != RequestFault::None)

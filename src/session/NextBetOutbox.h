@@ -30,6 +30,9 @@ public:
     /// Without `answered`, an accepted answer for the signed-in user updates the session's wallet; so do the
     /// answers of bets left from an earlier run. A bet whose `EventID` is waiting already is not sent twice.
     void post(const QString& address, const NextBit& bet, Answered answered = {});
+    /// What this client would post for other seats if it lost the room now, in place of what it held before.
+    /// It is kept in the journal and sent at the next start: an app that dies has lost the room too.
+    void holdForOthers(const QString& address, const QList<NextBit>& bets);
     /// The network is back: a bet that waits for its next attempt goes now.
     void retryNow();
     /// What happens to an answer that nobody waits for.
@@ -48,6 +51,7 @@ private:
     };
 
     void load();
+    void rewriteJournal();
     void sendFirst();
     void heard(const Outcome<NextBitResponse>& outcome);
 
@@ -57,6 +61,7 @@ private:
     UserMirror& user_;
     Messages& messages_;
     std::deque<Entry> queue_;
+    std::vector<Entry> held_;
     bool sending_ = false;
     double pause_ = firstPause;
     Task retry_;

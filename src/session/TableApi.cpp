@@ -133,6 +133,10 @@ void TableApi::postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered)
         outbox_.post(rest_.hostAddress(NextBitAPI.path), bet, std::move(answered));
 }
 
+void TableApi::holdSeatBets(const QList<NextBit>& bets) {
+    outbox_.holdForOthers(rest_.hostAddress(NextBitAPI.path), bets);
+}
+
 void TableApi::CallSavedCards(const QString& room, const QString& card1, const QString& card2,
                               const QString& card3, const QString& combination, const QString& userType,
                               const QString& roundCounter, int randNext, double boot, const QString& roundId,

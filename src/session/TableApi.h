@@ -56,6 +56,8 @@ public:
     /// `answered`, nothing of the answer is applied: that is the seat's business (see
     /// `UserMirror::applyWallet`).
     void postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered = {});
+    /// What this client would post for others on losing the room now; see `NextBetOutbox::holdForOthers`.
+    void holdSeatBets(const QList<NextBit>& bets);
 
     void CallSavedCards(const QString& room, const QString& card1, const QString& card2, const QString& card3,
                         const QString& combination, const QString& userType, const QString& roundCounter,

@@ -20,6 +20,7 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
     departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
     // Moved here by the master that this client just was: the new master may have seen the seat go first.
     postOnceDelivered(seat.bets.undelivered());
+    keep();
 }
 
 void BetsOnBehalf::tookOver() {
@@ -28,6 +29,7 @@ void BetsOnBehalf::tookOver() {
         if (seat->playerData.IsBot)
             post(seat->bets);
     }
+    keep();
 }
 
 void BetsOnBehalf::leaving() {
@@ -36,6 +38,16 @@ void BetsOnBehalf::leaving() {
         if (!seat->playerData.IsBot && !seat->IsMine())
             postNow(seat->bets.known());
     }
+    table_.session.table.holdSeatBets({});
+}
+
+void BetsOnBehalf::keep() {
+    QList<NextBit> bets = departed_;
+    for (const Seat& seat : table_.seats.objects()) {
+        if (!seat->playerData.IsBot && !seat->IsMine())
+            bets += seat->bets.known();
+    }
+    table_.session.table.holdSeatBets(bets);
 }
 
 void BetsOnBehalf::post(const NextBets& bets) {

@@ -26,6 +26,9 @@ public:
     /// This client leaves the room, or has lost it: it can no longer tell whether the others post, so it
     /// posts what the room passed on of every other person's seat.
     void leaving();
+    /// What this client would post on `leaving` has changed: it is kept on disk, since an app that dies has
+    /// lost the room as surely as one that leaves it, and its next start posts it.
+    void keep();
 
 private:
     void post(const NextBets& bets);

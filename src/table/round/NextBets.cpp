@@ -82,8 +82,17 @@ void NextBets::remember(const NextBit& bet) {
         [&](const NextBit& each) { return rounds.indexOf(each.NewGeneratedId) >= roundsRemembered; });
     if (table_.isMaster() && table_.rooms.inRoom()) {
         undelivered_.insert(bet.EventID);
-        table_.rooms.whenDelivered(seat_.guard([this, event = bet.EventID] { undelivered_.remove(event); }));
+        table_.rooms.whenDelivered(seat_.guard([this, event = bet.EventID] {
+            undelivered_.remove(event);
+            keepForOthers();
+        }));
     }
+    keepForOthers();
+}
+
+void NextBets::keepForOthers() const {
+    if (!seat_.playerData.IsBot && !seat_.IsMine())
+        table_.onBehalf.keep();
 }
 
 QList<NextBit> NextBets::known() const {

@@ -46,6 +46,7 @@ private:
     bool postsHere() const;
     NextBit makeBet(double amount, const QString& sign, const QString& bidType, const QString& event) const;
     void remember(const NextBit& bet);
+    void keepForOthers() const;
     void post(const NextBit& bet, bool movesMoney);
     void takeAnswer(const NextBit& bet, const Outcome<NextBitResponse>& outcome, bool walletIsCurrent);
     void takeOwnWallet(const NextBit& bet, const NextBitResponse& answer);
