@@ -121,6 +121,10 @@ void NextBetOutbox::takeWallet(const NextBit& bet, const Outcome<NextBitResponse
     const auto& wallet = outcome.reply.data;
     if (!wallet || bet.usertype != "P" || bet.mobile != values_.UserId)
         return;
+    // A repeat is answered as it was first, perhaps before movements that wait here still: the answer of the
+    // last of them tells the wallet.
+    if (std::ranges::any_of(queue_, [&](const Entry& entry) { return entry.bet.mobile == bet.mobile; }))
+        return;
     // A refusal carries the poster's wallet as the backend holds it.
     if (outcome.succeeded || (!wallet->mobile.isEmpty() && wallet->mobile == bet.mobile))
         user_.applyWallet(wallet->Deposit_Cash, wallet->Wining_Cash, wallet->Bonus_Cash);

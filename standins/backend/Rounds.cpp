@@ -35,6 +35,7 @@ Balances partsOf(const QSqlRecord& row) {
 
 const QString Rounds::cannotCover = "Your wallet can't cover this stake.";
 const QString Rounds::over = "This round is over: it has been quiet for a day.";
+const QString Rounds::unstaked = "The winner did not stake in this round.";
 
 // Its stakes are given back, or its win paid as far as it ever will be: it takes no bet any more, so
 // that the backend may forget its events.
@@ -87,7 +88,7 @@ QString Rounds::win(const QString& room, const QString& round, const QString& mo
              .value("SELECT 1 FROM round_stakes WHERE room = ? AND round = ? AND mobile = ? LIMIT 1",
                     {room, round, mobile})
              .isValid())
-        return "The winner did not stake in this round.";
+        return unstaked;
     books->state = RoundBooks::State::Won;
     books->winner = mobile;
     books->owed = claim;

@@ -50,8 +50,10 @@ public:
                   const QString& note);
     static const QString cannotCover;
     static const QString over;
-    /// The refusal, or empty when the claim was accepted; it is paid as far as the round holds it.
+    /// The refusal, or empty when the claim was accepted; it is paid as far as the round holds it. A winner
+    /// whose stake has not arrived is refused with `unstaked`.
     QString win(const QString& room, const QString& round, const QString& mobile, Paise claim);
+    static const QString unstaked;
     /// Moves what the round holds to the house; the refusal, or empty.
     QString lose(const QString& room, const QString& round);
     /// Gives back what rounds quiet for a day hold to those who staked it.

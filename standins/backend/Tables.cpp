@@ -138,11 +138,12 @@ HttpResponse Tables::bet(const Call& call) {
             return answer("409", "This EventID was sent before with another bet.");
         return content("application/json", first->value("reply").toByteArray());
     }
-    HttpResponse response = applyBet(call, event);
-    context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
-                    {event, request, response.body, context_.now(), call.text("game_room"),
-                     call.text("NewGeneratedId")});
-    return response;
+    Applied applied = applyBet(call, event);
+    if (applied.final)
+        context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
+                        {event, request, applied.response.body, context_.now(), call.text("game_room"),
+                         call.text("NewGeneratedId")});
+    return applied.response;
 }
 
 // A repeat of such an event is refused by its round, which has been quiet too long to take a bet.
@@ -153,7 +154,7 @@ void Tables::forgetSettledEvents() {
                     {cutoff, cutoff});
 }
 
-HttpResponse Tables::applyBet(const Call& call, const QString& eventId) {
+Tables::Applied Tables::applyBet(const Call& call, const QString& eventId) {
     const QString mobile = call.filledText("mobile");
     const QString room = call.filledText("game_room");
     const QString type = call.text("BidType");
@@ -173,6 +174,10 @@ HttpResponse Tables::applyBet(const Call& call, const QString& eventId) {
         refusal = rounds_.win(room, round, mobile, movement.amount);
     else if (movement.event == Event::Lost)
         refusal = rounds_.lose(room, round);
+    // Stakes and wins come from different clients: the winner's stake may still be on its way, and the
+    // same win is judged anew when it comes again.
+    if (refusal == Rounds::unstaked)
+        return {answer("409", refusal, {{"data", ledger_.walletRecord(mobile)}}), false};
     context_.db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted, event) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                     {mobile, type, movement.event == Event::Stake ? -movement.amount : movement.amount, room,

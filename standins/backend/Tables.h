@@ -44,7 +44,13 @@ private:
     HttpResponse lendComputerPlayers(const Call& call);
     HttpResponse exit(const Call& call);
     HttpResponse bet(const Call& call);
-    HttpResponse applyBet(const Call& call, const QString& eventId);
+    /// The answer, and whether a repeat gets it again.
+    struct Applied {
+        Applied(HttpResponse response, bool final = true) : response(std::move(response)), final(final) {}
+        HttpResponse response;
+        bool final;
+    };
+    Applied applyBet(const Call& call, const QString& eventId);
     HttpResponse playersOnline(const Call& call);
 
     Context& context_;

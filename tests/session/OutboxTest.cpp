@@ -141,5 +141,32 @@ TEST_F(Outbox, BetsKeptForOthersAreThoseOfTheLastRoundsLessWhatWasPostedAndTheNe
     EXPECT_EQ(eventsSent().size(), before + 5);
 }
 
+// The backend answers a repeated event as it answered it first. A master booked these two stakes for a seat
+// that had gone; the user's own outbox sends them later, so the first answer tells a wallet from before the
+// second stake. The session takes no wallet from an answer while a later movement of the user still waits.
+TEST_F(Outbox, AnAnswerThatNobodyWaitsForTellsTheWalletOnlyWhenNoLaterMovementOfTheUserWaits) {
+    session->choice.currentTable = eTable::Standard;
+    Player master{world, {"9000000002", "bob"}};
+    master.session.choice.currentTable = eTable::Standard;
+    for (const auto& [bidType, amount] : {std::pair{"Boot", 1.0}, {"Chaal", 2.0}})
+        master.session.table.CallUpdateAmountForDestroyCallByMaster(account.mobile, amount, "room7", "-",
+                                                                    bidType, "P", "1", "round1");
+    world.settle();
+    session->wallet.RefreshCoins();
+    world.settle();
+    const double truth = standin::inRupees(world.backend.balances(account.mobile).total());
+    ASSERT_EQ(session->values.TotalEarningAmount, truth);
+
+    phone.http.delay = [] { return 0.5; };
+    post("Boot", 1, "-");
+    post("Chaal", 2, "-");
+    for (int step = 0; step < 8; ++step) {
+        world.advance(0.3);
+        EXPECT_EQ(session->values.TotalEarningAmount, truth) << "at " << world.scheduler.now();
+    }
+    EXPECT_EQ(session->nextBets.waiting(), 0);
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
+}
+
 } // namespace
 } // namespace zorvik::test

@@ -254,11 +254,34 @@ void Episode::auditBooks() {
         if (bet.accepted && bet.amount != 0)
             booked[bet.round][bet.mobile] += bet.amount;
     }
-    for (const Movement& movement : referee.movements)
+    // By round, in order: the movements that nobody may have booked, of which the master booked those whose
+    // answer from the room reached it first.
+    std::map<QString, std::vector<size_t>> mayBeUnbooked;
+    for (size_t i = 0; i < referee.movements.size(); ++i) {
+        const Movement& movement = referee.movements[i];
         moved[movement.roundId][movement.userId] += movement.amount;
+        if (movement.mayBeUnbooked)
+            mayBeUnbooked[movement.roundId].push_back(i);
+    }
+    const auto dropZeros = [](std::map<QString, qint64>& users) {
+        std::erase_if(users, [](const auto& user) { return user.second == 0; });
+    };
     for (auto* each : {&booked, &moved}) {
         for (auto& [round, users] : *each)
-            std::erase_if(users, [](const auto& user) { return user.second == 0; });
+            dropZeros(users);
+    }
+    std::set<size_t> unbooked;
+    for (const auto& [round, candidates] : mayBeUnbooked) {
+        std::map<QString, qint64> withoutLast = moved[round];
+        for (size_t k = candidates.size(); k-- > 0 && booked[round] != moved[round];) {
+            const Movement& movement = referee.movements[candidates[k]];
+            withoutLast[movement.userId] -= movement.amount;
+            dropZeros(withoutLast);
+            if (booked[round] != withoutLast)
+                continue;
+            moved[round] = withoutLast;
+            unbooked.insert(candidates.begin() + qsizetype(k), candidates.end());
+        }
     }
 
     std::set<QString> returned, balanced, took;
@@ -315,9 +338,12 @@ void Episode::auditBooks() {
 
     for (const Gambler& player : players_) {
         qint64 gain = 0;
-        for (const Movement& movement : referee.movements) {
+        for (size_t i = 0; i < referee.movements.size(); ++i) {
+            const Movement& movement = referee.movements[i];
             gain +=
-                movement.userId == player.id && !(cash && wentBack(movement.roundId)) ? movement.amount : 0;
+                movement.userId == player.id && !unbooked.contains(i) && !(cash && wentBack(movement.roundId))
+                    ? movement.amount
+                    : 0;
         }
         const qint64 wallet = world.backend.balances(player.id).total();
         const qint64 expected = player.funds + (cash ? gain : 0);

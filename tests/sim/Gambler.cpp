@@ -39,6 +39,8 @@ void Gambler::kill(double downSeconds) {
     if (!app_)
         return;
     wasKilled = true;
+    // Whatever it had asked of the backend has arrived by now or never will; nobody waits for the answers.
+    withdrawing_ = 0;
     // The system closes its connections; whatever it was about to send or hear is lost.
     app_->dialer.cut();
     const double chips = app_->session.save.GetCurrentChips();
@@ -80,6 +82,10 @@ Routine Gambler::live() {
         topUp();
         if (whim_.chance(0.3))
             withdraw();
+        while (withdrawing_ > 0)
+            co_await seconds(0.5);
+        if (!app_ || retired_)
+            continue;
         app_->session.wallet.RefreshCoins();
         co_await seconds(whim_.Range(0.5, 2.0));
         if (app_ && !table() && !retired_)
@@ -107,7 +113,7 @@ void Gambler::withdraw() {
     const qint64 rupees = whim_.rangeInclusive(int(smallestWithdrawal / 100), int(winnings / 100));
     WithdrawRefundDetails request{id, QString::number(rupees), "Test Bank", "123456789012", "TEST0001234",
                                   id, "player@example.com",    name_,       "Bankaccount",  0};
-    app_->session.wallet.GameWithdrawDetailsAPICall(request, [this, request](const auto& reply) mutable {
+    askWithdrawal(request, [this, request](const auto& reply) mutable {
         if (reply.status != "201")
             return;
         request.Tran_Continue = 1;
@@ -120,24 +126,34 @@ void Gambler::confirm(WithdrawRefundDetails request, int replaysLeft) {
     // Only the backend's own answer tells: a failed request is answered here with a status of our own, and
     // an app killed on the way never hears at all.
     mayHaveWithdrawn.push_back(amount);
-    app_->session.wallet.GameWithdrawDetailsAPICall(
-        request, [this, request, replaysLeft, amount](const auto& reply) {
-            if (reply.status == "200" || reply.status == "420")
-                mayHaveWithdrawn.erase(std::ranges::find(mayHaveWithdrawn, amount));
-            if (reply.status == "200")
-                withdrawn.push_back(amount);
-            if (replaysLeft > 0 && app_) {
-                ++replays;
-                // A replay must be refused: it does not count as a withdrawal of its own.
-                app_->session.wallet.GameWithdrawDetailsAPICall(
-                    request, [this, request, replaysLeft](const auto&) {
-                        if (replaysLeft > 1 && app_) {
-                            ++replays;
-                            app_->session.wallet.GameWithdrawDetailsAPICall(request, {});
-                        }
-                    });
-            }
-        });
+    askWithdrawal(request, [this, request, replaysLeft, amount](const auto& reply) {
+        if (reply.status == "200" || reply.status == "420")
+            mayHaveWithdrawn.erase(std::ranges::find(mayHaveWithdrawn, amount));
+        if (reply.status == "200")
+            withdrawn.push_back(amount);
+        if (replaysLeft > 0 && app_) {
+            ++replays;
+            // A replay must be refused: it does not count as a withdrawal of its own.
+            askWithdrawal(request, [this, request, replaysLeft](const auto&) {
+                if (replaysLeft > 1 && app_) {
+                    ++replays;
+                    askWithdrawal(request, {});
+                }
+            });
+        }
+    });
+}
+
+// The withdraw page waits under its spinner, which takes every press, until the answer comes: nobody goes
+// to a table with a withdrawal on its way.
+void Gambler::askWithdrawal(const WithdrawRefundDetails& request,
+                            std::function<void(const WithdrawRefundDetailsResponse&)> then) {
+    ++withdrawing_;
+    app_->session.wallet.GameWithdrawDetailsAPICall(request, [this, then](const auto& reply) {
+        --withdrawing_;
+        if (then)
+            then(reply);
+    });
 }
 
 bool Gambler::cannotPlayOn() const {

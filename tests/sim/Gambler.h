@@ -56,6 +56,8 @@ private:
     void topUp();
     void withdraw();
     void confirm(WithdrawRefundDetails request, int replaysLeft);
+    void askWithdrawal(const WithdrawRefundDetails& request,
+                       std::function<void(const WithdrawRefundDetailsResponse&)> then);
     void act();
     void playTurn();
     void bet();
@@ -71,6 +73,8 @@ private:
     QString verificationId_;
     Links links_;
     bool retired_ = false;
+    /// Withdrawal requests that have not been answered yet.
+    int withdrawing_ = 0;
     Component life_;
 };
 

@@ -100,6 +100,7 @@ Routine Mischief::strike(double meanSeconds) {
 /// Whatever is on its way to it now never arrives.
 void Mischief::cutOff(Gambler& victim) {
     victim.wasHeard = false;
+    referee_.deafened(victim.id);
     if (!victim.app()->dialer.quiet())
         referee_.answersLost(victim.id);
 }

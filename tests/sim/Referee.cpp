@@ -73,6 +73,14 @@ void Referee::answersLost(const QString& userId) {
         return;
     trace_.note(userId + " may never hear that the room took its move in round " + lone->second.roundId);
     abandoned.insert(lone->second.roundId);
+    for (const auto& [index, at] : lone->second.moves)
+        movements[index].mayBeUnbooked =
+            movements[index].mayBeUnbooked || trace_.now() - at <= slowestMessageSeconds;
+}
+
+void Referee::deafened(const QString& userId) {
+    for (auto& [viewId, chair] : chairs_)
+        chair.deaf = chair.deaf || chair.userId == userId;
 }
 
 void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& call) {
@@ -468,10 +476,16 @@ bool Referee::beats(int seat, int other) const {
 void Referee::movedAlone() {
     const bool othersHeard = std::ranges::any_of(chairs_, [this](const auto& each) {
         const Chair& chair = each.second;
-        return chair.isPerson && !chair.gone && !chair.name.isEmpty() && chair.userId != master_;
+        return chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() &&
+               chair.userId != master_;
     });
-    if (!othersHeard)
-        loneMoves_[master_] = {roundId_, trace_.now()};
+    if (othersHeard)
+        return;
+    LoneMove& lone = loneMoves_[master_];
+    if (lone.roundId != roundId_)
+        lone = {roundId_};
+    lone.at = trace_.now();
+    lone.moves.emplace_back(movements.size() - 1, lone.at);
 }
 
 bool Referee::anyPersonSeated() const {

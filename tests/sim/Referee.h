@@ -23,6 +23,9 @@ struct Movement {
     qint64 amount = 0;
     /// The room had seen its owner leave or drop, so the owner's phone never heard of it.
     bool afterOwnerLeft = false;
+    /// Moved by a master that nobody else seated heard, and that lost its connection so soon after that the
+    /// room's answer may not have reached it: then no client can book it.
+    bool mayBeUnbooked = false;
     bool operator<(const Movement& other) const {
         return std::tie(userId, roundId, amount) < std::tie(other.userId, other.roundId, other.amount);
     }
@@ -39,6 +42,8 @@ public:
     void departed(const QString& userId, bool crashed);
     /// The connection of that user ends while messages to it are on their way.
     void answersLost(const QString& userId);
+    /// The link of that user is cut: from now on it hears nothing that the room passes on.
+    void deafened(const QString& userId);
 
     void roomClosed();
 
@@ -77,6 +82,8 @@ private:
         QString name;
         bool isPerson = false;
         bool gone = false;
+        /// Its link was cut, unawares perhaps: the room still has the seat, but nothing reaches its phone.
+        bool deaf = false;
     };
     /// A seat's stake as the rules set it.
     struct Bettor {
@@ -146,6 +153,8 @@ private:
     struct LoneMove {
         QString roundId;
         double at = 0;
+        /// Those of this round, by their place in `movements`, with the time of each.
+        std::vector<std::pair<size_t, double>> moves;
     };
     std::map<QString, LoneMove> loneMoves_;
     /// The seat whose look was the last call heard, within the frame under way.

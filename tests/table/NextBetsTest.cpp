@@ -192,6 +192,30 @@ TEST_P(KilledMaster, PostsTheStakeThatTheRoomConfirmedForAnotherSeatAtItsNextSta
     EXPECT_THAT(disk->journals.open("bets-on-behalf.journal").lines(), ElementsAre());
 }
 
+TEST_F(NextBets, AMasterThatDiesBooksAtItsNextStartTheWinItPaidAPlayerCutOffUnawares) {
+    startHand(2);
+    TableClient& unheard = client(1);
+    playUntilTurnOf(client(0));
+    const double stakes = pot();
+    unheard.dialer.silence();
+    press(pack);
+    world.advance(3);
+    ASSERT_EQ(client(0).table->managerInfo.totalPot, 0);
+    const QStringList ownPosts = posts(unheard.id);
+    ASSERT_FALSE(ownPosts.join(' ').contains("Winner"));
+
+    // The app dies before anyone hears that the player has gone, and the phone starts it again.
+    const std::shared_ptr<Disk> disk = client(0).disk;
+    const Account account{client(0).id, "player0", {}};
+    const QString verificationId = client(0).session.values.mobileVerificationId;
+    clients.pop_front();
+    world.advance(1);
+    EXPECT_EQ(posts(unheard.id), ownPosts);
+    const TableClient restarted(world, account, disk, verificationId);
+    world.advance(3);
+    EXPECT_EQ(posts(unheard.id), ownPosts + QStringList{"Winner " + QString::number(stakes)});
+}
+
 /// With the wallet in the refusal, or without.
 class RefusedWin : public NextBets, public testing::WithParamInterface<bool> {};
 

@@ -132,6 +132,28 @@ TEST_F(BackendBooks, AnEventIsAppliedOnceAndARepeatGetsTheFirstAnswer) {
     EXPECT_EQ(backend.bets().front().eventId, "r1/asha/S0");
 }
 
+// A new master posts a computer player's win that it saw, while the boot that it came too late to see waits
+// in the old master's outbox. The refusal depends on the order alone, so it is not the event's last word.
+TEST_F(BackendBooks, AWinAheadOfItsWinnersStakeIsJudgedAnewWhenItComesAgain) {
+    stake(bala, "10");
+    const auto winBeforeStake = [&] { return bet(asha, "Winner", "20", "r1", "r1/asha/Winner"); };
+    const QJsonObject refused = winBeforeStake();
+    EXPECT_EQ(status(refused), "409");
+    EXPECT_EQ(refused["data"]["mobile"], asha);
+    EXPECT_EQ(status(winBeforeStake()), "409");
+
+    stake(asha, "10");
+    EXPECT_EQ(status(winBeforeStake()), "200");
+    EXPECT_EQ(status(winBeforeStake()), "200");
+    EXPECT_EQ(wallet(asha), rupees(110));
+    EXPECT_EQ(books().state, State::Won);
+    // Only what moved money, or could not, is in the books: a refusal on the order alone is not.
+    QStringList logged;
+    for (const standin::Bet& each : backend.bets())
+        logged << each.type + (each.accepted ? " taken" : " refused");
+    EXPECT_EQ(logged, QStringList({"Chaal taken", "Chaal taken", "Winner taken"}));
+}
+
 TEST_F(BackendBooks, ALostPotGoesToTheHouseWithEveryLaterStake) {
     stake(asha, "10");
     stake(bala, "10");
