@@ -44,13 +44,17 @@ private:
     HttpResponse lendComputerPlayers(const Call& call);
     HttpResponse exit(const Call& call);
     HttpResponse bet(const Call& call);
-    /// The answer, and whether a repeat gets it again.
+    /// The answer, whether a repeat gets it again, and whether it took a stake.
     struct Applied {
-        Applied(HttpResponse response, bool final = true) : response(std::move(response)), final(final) {}
+        Applied(HttpResponse response, bool final = true, bool staked = false)
+            : response(std::move(response)), final(final), staked(staked) {}
         HttpResponse response;
         bool final;
+        bool staked;
     };
     Applied applyBet(const Call& call, const QString& eventId);
+    /// The wins held for this winner's stake in the round, judged now that it has come.
+    void applyHeldWins(const QString& room, const QString& round, const QString& mobile);
     HttpResponse playersOnline(const Call& call);
 
     Context& context_;
