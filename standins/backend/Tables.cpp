@@ -151,8 +151,6 @@ HttpResponse Tables::bet(const Call& call) {
     context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
                     {event, request, applied.response.body, context_.now(), room, round});
     context_.db.run("DELETE FROM held_wins WHERE event = ?", {event});
-    if (applied.staked)
-        applyHeldWins(room, round, call.text("mobile"));
     return applied.response;
 }
 
@@ -213,8 +211,9 @@ Tables::Applied Tables::applyBet(const Call& call, const QString& eventId) {
         return answer("409", refusal, {{"data", ledger_.walletRecord(mobile)}});
     if (movement.amount != 0 && ComputerPlayers::owns(mobile))
         computers_.renew(mobile, room);
-    return {answer("200", "OK", {{"rand_next", 0}, {"data", ledger_.walletRecord(mobile)}}), true,
-            movement.event == Event::Stake};
+    if (movement.event == Event::Stake)
+        applyHeldWins(room, round, mobile);
+    return answer("200", "OK", {{"rand_next", 0}, {"data", ledger_.walletRecord(mobile)}});
 }
 
 HttpResponse Tables::playersOnline(const Call& call) {

@@ -44,16 +44,15 @@ private:
     HttpResponse lendComputerPlayers(const Call& call);
     HttpResponse exit(const Call& call);
     HttpResponse bet(const Call& call);
-    /// The answer, whether a repeat gets it again, and whether it took a stake.
+    /// The answer, and whether a repeat gets it again.
     struct Applied {
-        Applied(HttpResponse response, bool final = true, bool staked = false)
-            : response(std::move(response)), final(final), staked(staked) {}
+        Applied(HttpResponse response, bool final = true) : response(std::move(response)), final(final) {}
         HttpResponse response;
         bool final;
-        bool staked;
     };
     Applied applyBet(const Call& call, const QString& eventId);
-    /// The wins held for this winner's stake in the round, judged now that it has come.
+    /// The wins held for this winner's stake in the round, judged now that it has come, before its answer
+    /// tells the wallet.
     void applyHeldWins(const QString& room, const QString& round, const QString& mobile);
     HttpResponse playersOnline(const Call& call);
 

@@ -165,9 +165,11 @@ TEST_F(BackendBooks, AWinAheadOfItsWinnersStakeIsBookedWhenThatStakeComesThoughN
     EXPECT_EQ(books().state, State::Open);
     EXPECT_EQ(wallet(asha), rupees(90));
 
-    stake(asha, "10");
+    const QJsonObject staked = bet(asha, "Chaal", "10");
     EXPECT_EQ(books().state, State::Won);
     EXPECT_EQ(wallet(asha), rupees(80 + 20));
+    // The stake's answer tells the wallet with the win, since the app takes it.
+    EXPECT_EQ(staked["data"]["Deposit_Cash"].toDouble() + staked["data"]["Wining_Cash"].toDouble(), 100);
     // A repeat gets the answer of the win as it was booked, and moves nothing.
     EXPECT_EQ(status(bet(asha, "Winner", "20", "r1", "r1/asha/Winner")), "200");
     EXPECT_EQ(wallet(asha), rupees(100));
