@@ -56,6 +56,10 @@ void createSchema(Database& db) {
         R"(CREATE TABLE IF NOT EXISTS house (
             id INTEGER PRIMARY KEY, at INTEGER NOT NULL, room TEXT NOT NULL, round TEXT NOT NULL,
             amount INTEGER NOT NULL))",
+        // A win that came before its winner's stake, applied when the stake comes.
+        R"(CREATE TABLE IF NOT EXISTS held_wins (
+            event TEXT PRIMARY KEY, room TEXT NOT NULL, round TEXT NOT NULL, mobile TEXT NOT NULL,
+            at INTEGER NOT NULL, request BLOB NOT NULL))",
         R"(CREATE TABLE IF NOT EXISTS withdrawal_questions (
             mobile TEXT PRIMARY KEY REFERENCES users, method TEXT NOT NULL, number TEXT NOT NULL,
             ifsc TEXT NOT NULL, amount INTEGER NOT NULL))",

@@ -139,11 +139,29 @@ HttpResponse Tables::bet(const Call& call) {
         return content("application/json", first->value("reply").toByteArray());
     }
     Applied applied = applyBet(call, event);
-    if (applied.final)
-        context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
-                        {event, request, applied.response.body, context_.now(), call.text("game_room"),
-                         call.text("NewGeneratedId")});
+    const QString room = call.text("game_room");
+    const QString round = call.text("NewGeneratedId");
+    if (!applied.final) {
+        context_.db.run("INSERT OR REPLACE INTO held_wins (event, room, round, mobile, at, request) "
+                        "VALUES (?, ?, ?, ?, ?, ?)",
+                        {event, room, round, call.text("mobile"), context_.now(),
+                         QJsonDocument(call.body()).toJson(QJsonDocument::Compact)});
+        return applied.response;
+    }
+    context_.db.run("INSERT INTO events (id, request, reply, at, room, round) VALUES (?, ?, ?, ?, ?, ?)",
+                    {event, request, applied.response.body, context_.now(), room, round});
+    context_.db.run("DELETE FROM held_wins WHERE event = ?", {event});
     return applied.response;
+}
+
+// Perhaps nobody posts such a win again: the client that saw it took the refusal as its answer.
+void Tables::applyHeldWins(const QString& room, const QString& round, const QString& mobile) {
+    const std::vector<QSqlRecord> held = context_.db.rows(
+        "SELECT request FROM held_wins WHERE room = ? AND round = ? AND mobile = ?", {room, round, mobile});
+    for (const QSqlRecord& each : held) {
+        const HttpRequest request{.verb = "POST", .body = each.value("request").toByteArray()};
+        bet(Call(request, {}, {}));
+    }
 }
 
 // A repeat of such an event is refused by its round, which has been quiet too long to take a bet.
@@ -152,6 +170,10 @@ void Tables::forgetSettledEvents() {
     context_.db.run("DELETE FROM events WHERE at <= ? AND NOT EXISTS (SELECT 1 FROM rounds WHERE "
                     "rounds.room = events.room AND rounds.id = events.round AND rounds.last_activity > ?)",
                     {cutoff, cutoff});
+    context_.db.run(
+        "DELETE FROM held_wins WHERE at <= ? AND NOT EXISTS (SELECT 1 FROM rounds WHERE "
+        "rounds.room = held_wins.room AND rounds.id = held_wins.round AND rounds.last_activity > ?)",
+        {cutoff, cutoff});
 }
 
 Tables::Applied Tables::applyBet(const Call& call, const QString& eventId) {
@@ -189,6 +211,8 @@ Tables::Applied Tables::applyBet(const Call& call, const QString& eventId) {
         return answer("409", refusal, {{"data", ledger_.walletRecord(mobile)}});
     if (movement.amount != 0 && ComputerPlayers::owns(mobile))
         computers_.renew(mobile, room);
+    if (movement.event == Event::Stake)
+        applyHeldWins(room, round, mobile);
     return answer("200", "OK", {{"rand_next", 0}, {"data", ledger_.walletRecord(mobile)}});
 }
 

@@ -51,6 +51,9 @@ private:
         bool final;
     };
     Applied applyBet(const Call& call, const QString& eventId);
+    /// The wins held for this winner's stake in the round, judged now that it has come, before its answer
+    /// tells the wallet.
+    void applyHeldWins(const QString& room, const QString& round, const QString& mobile);
     HttpResponse playersOnline(const Call& call);
 
     Context& context_;

@@ -154,6 +154,28 @@ TEST_F(BackendBooks, AWinAheadOfItsWinnersStakeIsJudgedAnewWhenItComesAgain) {
     EXPECT_EQ(logged, QStringList({"Chaal taken", "Chaal taken", "Winner taken"}));
 }
 
+// The new master that posted the win took the refusal as its answer, and the old master never saw the win:
+// the stake that comes last, from the old master's outbox, must bring the win with it.
+TEST_F(BackendBooks, AWinAheadOfItsWinnersStakeIsBookedWhenThatStakeComesThoughNobodyPostsItAgain) {
+    stake(bala, "10");
+    EXPECT_EQ(status(bet(asha, "Winner", "20", "r1", "r1/asha/Winner")), "409");
+    // Neither another round's stake nor another player's brings it.
+    stake(asha, "10", "r2");
+    stake(chet, "10");
+    EXPECT_EQ(books().state, State::Open);
+    EXPECT_EQ(wallet(asha), rupees(90));
+
+    const QJsonObject staked = bet(asha, "Chaal", "10");
+    EXPECT_EQ(books().state, State::Won);
+    EXPECT_EQ(wallet(asha), rupees(80 + 20));
+    // The stake's answer tells the wallet with the win, since the app takes it.
+    EXPECT_EQ(staked["data"]["Deposit_Cash"].toDouble() + staked["data"]["Wining_Cash"].toDouble(), 100);
+    // A repeat gets the answer of the win as it was booked, and moves nothing.
+    EXPECT_EQ(status(bet(asha, "Winner", "20", "r1", "r1/asha/Winner")), "200");
+    EXPECT_EQ(wallet(asha), rupees(100));
+    EXPECT_EQ(std::ranges::count(backend.bets(), "Winner", &standin::Bet::type), 1);
+}
+
 TEST_F(BackendBooks, ALostPotGoesToTheHouseWithEveryLaterStake) {
     stake(asha, "10");
     stake(bala, "10");
