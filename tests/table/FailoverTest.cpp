@@ -208,6 +208,27 @@ TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat
     expectAgreement();
 }
 
+TEST_F(Departures, ASideShowThatReachesTheMasterAfterItsReceiverLeftStillEndsTheAskersTurn) {
+    startHand(4);
+    // The master hears the receiver go before the request, and then finds a blind seat before the requester.
+    TableClient& requester = *std::ranges::find_if(
+        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
+    TableClient& receiver = before(requester);
+    playUntilTurnOf(requester);
+    for (TableClient* each : {&receiver, &requester}) {
+        each->see();
+        world.settle();
+    }
+    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
+    requester.dialer.delay = [] { return 0.5; };
+    receiver.leave();
+    requester.controls().ShowButton.click();
+    world.advance(3);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), stakes);
+    expectAgreement();
+}
+
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
     startHand(4);
     playUntilTurnOf(client(2));

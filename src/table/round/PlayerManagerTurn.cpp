@@ -163,9 +163,11 @@ void PlayerManager::OnPlayerSeenCard() {
 }
 
 void PlayerManager::CallSideShow() {
-    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
+    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen. That one may
+    // have gone here before the request arrived; the master then asks nobody and takes the stake.
     const bool isShow = table_.seats.CountPlayersInGame() <= 2;
-    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && sideShowAllowed())))
+    const bool ofSeen = sideShowAllowed() || table_.seats.followsSeenDeparture(viewId);
+    if (!playerData.IsLocalPlayer || !(isShow || (playerData.IsSeenCard && ofSeen)))
         return;
     endTurn();
     playerData.isSideShow = playerData.isSentSideShow = true;
