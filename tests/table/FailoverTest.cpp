@@ -208,7 +208,9 @@ TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat
     expectAgreement();
 }
 
-TEST_F(Departures, ASideShowAskedBeforeTheAskerHeardItsReceiverGoIsRefusedOnItsOwnCopyToo) {
+// The others hear the receiver go before the request and find a blind seat before the asker; the asker's copy
+// had asked in good faith. Either way the master asks nobody and takes the stake, as for a refusal.
+TEST_F(Departures, ASideShowAskedBeforeTheAskerHeardItsReceiverDropCostsTheStakeOnEveryCopy) {
     startHand(4);
     TableClient& requester = *std::ranges::find_if(
         clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
@@ -219,14 +221,35 @@ TEST_F(Departures, ASideShowAskedBeforeTheAskerHeardItsReceiverGoIsRefusedOnItsO
         world.settle();
     }
     ASSERT_FALSE(seatOf(before(receiver)).IsSeenCard);
-    // The others hear the receiver go before the request, and refuse it: the seat before is blind.
+    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
     requester.dialer.delay = [] { return 0.5; };
     receiver.dialer.cut();
     world.advance(0.1);
     requester.controls().ShowButton.click();
-    world.advance(2);
-    EXPECT_TRUE(requester.holdsTurn());
-    EXPECT_TRUE(requester.controls().ChaalButton.active);
+    world.advance(3);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), stakes);
+    expectAgreement();
+}
+
+TEST_F(Departures, ASideShowThatReachesTheMasterAfterItsReceiverLeftStillEndsTheAskersTurn) {
+    startHand(4);
+    // The master hears the receiver go before the request, and then finds a blind seat before the requester.
+    TableClient& requester = *std::ranges::find_if(
+        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
+    TableClient& receiver = before(requester);
+    playUntilTurnOf(requester);
+    for (TableClient* each : {&receiver, &requester}) {
+        each->see();
+        world.settle();
+    }
+    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
+    requester.dialer.delay = [] { return 0.5; };
+    receiver.leave();
+    requester.controls().ShowButton.click();
+    world.advance(3);
+    EXPECT_EQ(&before(turnHolder()), &requester);
+    EXPECT_EQ(pot(), stakes);
     expectAgreement();
 }
 

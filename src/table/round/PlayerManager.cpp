@@ -172,6 +172,7 @@ void PlayerManager::ClearFromGame() {
 }
 
 void PlayerManager::vacate() {
+    table_.seats.noteDeparture(*this);
     gone_ = true;
     if (playerData.isInGame() && playerData.IsSeenCard)
         table_.seats.leftSeenStake = std::max(table_.seats.leftSeenStake, playerData.currentBootPlayer);
@@ -189,6 +190,7 @@ void PlayerManager::SetInGame() {
     // Bets still standing are those of an interrupted Andar Bahar round.
     playerData.Money = wholePaise(playerData.Money + playerData.AndarBet + playerData.BaharBet);
     table_.seats.leftSeenStake = 0;
+    table_.seats.forgetDepartures();
     clearHand();
     if (LocalPlayer* controls = localPlayer()) {
         controls->TextShowButtonToSeen();

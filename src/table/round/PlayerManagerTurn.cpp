@@ -171,9 +171,11 @@ void PlayerManager::OnPlayerSeenCard() {
 }
 
 bool PlayerManager::maySideShow() const {
-    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen.
+    // A show may be asked blind; a side show only by a seat that has seen, of one that has seen. That one may
+    // have gone here before the request arrived; the master then asks nobody and takes the stake.
     const bool isShow = table_.seats.CountPlayersInGame() <= 2;
-    return isShow || (playerData.IsSeenCard && sideShowAllowed());
+    const bool ofSeen = sideShowAllowed() || table_.seats.followsSeenDeparture(viewId);
+    return isShow || (playerData.IsSeenCard && ofSeen);
 }
 
 void PlayerManager::CallSideShow(const RoomSender& sender) {

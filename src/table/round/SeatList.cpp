@@ -17,6 +17,8 @@ void SeatList::add(Seat seat) {
 }
 
 Seat SeatList::take(int viewId) {
+    if (const Seat leaving = withViewId(viewId))
+        noteDeparture(*leaving);
     auto node = byViewId_.extract(viewId);
     return node ? node.mapped() : nullptr;
 }
@@ -90,6 +92,15 @@ Seat SeatList::FindPreviousPlayer(const PlayerManager& seat) const {
             return other;
     }
     return nullptr;
+}
+
+void SeatList::noteDeparture(const PlayerManager& leaving) {
+    if (!leaving.isSeated() || !leaving.playerData.isInHand() || !leaving.playerData.IsSeenCard)
+        return;
+    for (const Seat& seat : inHand()) {
+        if (seat.get() != &leaving && FindPreviousPlayer(*seat).get() == &leaving)
+            afterSeenDeparture_.insert(seat->viewId);
+    }
 }
 
 bool SeatList::FindPreviousPlayerForShowOrSideShow(const PlayerManager& seat) const {

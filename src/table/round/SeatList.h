@@ -2,6 +2,8 @@
 
 #include "table/round/PlayerManager.h"
 
+#include <QSet>
+
 #include <map>
 
 namespace zorvik {
@@ -34,6 +36,12 @@ public:
     /// The highest seen stake of a seat that has left during this hand.
     double leftSeenStake = 0;
 
+    /// Remembers, for this hand, the seats whose nearest seat before them in the hand was `leaving`, when
+    /// that one had seen.
+    void noteDeparture(const PlayerManager& leaving);
+    bool followsSeenDeparture(int viewId) const { return afterSeenDeparture_.contains(viewId); }
+    void forgetDepartures() { afterSeenDeparture_.clear(); }
+
     /// The nearest other seat before `seat` that is still in the hand.
     Seat FindPreviousPlayer(const PlayerManager& seat) const;
     bool FindPreviousPlayerForShowOrSideShow(const PlayerManager& seat) const;
@@ -48,6 +56,7 @@ private:
     double highestStake(bool seen) const;
 
     std::map<int, Seat> byViewId_;
+    QSet<int> afterSeenDeparture_;
 };
 
 } // namespace zorvik
