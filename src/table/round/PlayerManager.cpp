@@ -96,11 +96,12 @@ void PlayerManager::takeMissedLook(const PlayerData& record) {
     PlayerData& p = playerData;
     const bool sameHand =
         p.hasHand() && std::ranges::equal(p.currentCards, record.currentCards, isSameDrawnCard);
-    if (!isSeated() || p.IsSeenCard || !record.IsSeenCard || !sameHand)
+    if (!isSeated() || !record.IsSeenCard || !sameHand)
         return;
-    p.IsSeenCard = true;
-    // The owner's raise on seeing came with the look.
+    // The owner's raise on seeing follows its look, so an older record may have brought the look alone.
     p.currentBootPlayer = std::max(p.currentBootPlayer, record.currentBootPlayer);
+    if (std::exchange(p.IsSeenCard, true))
+        return;
     raisedOnSeeing_ = true;
     if (p.isInGame())
         myUI->SetInfoBlind(true);
