@@ -211,8 +211,11 @@ void PlayerManager::SetInGame() {
 bool PlayerManager::awaitsHand() const {
     const PlayerData& p = playerData;
     const ManagerInfo& round = table_.managerInfo;
-    const bool placed =
-        p.playerType == ePlayerType::PlayerStartGame || p.playerType == ePlayerType::PlayerOutOfLimit;
+    // A seat that sat the last hand out is out of limit on the copies that placed it so, but on a copy that
+    // placed it in the game by a newer balance the boot left it in the room; either is placed afresh.
+    const bool satOut = p.playerType == ePlayerType::PlayerInRoom && p.isPlayerActive;
+    const bool placed = p.playerType == ePlayerType::PlayerStartGame ||
+                        p.playerType == ePlayerType::PlayerOutOfLimit || satOut;
     return placed && !p.IsFinished && p.currentBootPlayer == 0 && isEmptyCard(p.currentCards[0]) &&
            round.isGivingBoot == 0 && round.currentPlayerStepID == 0;
 }
