@@ -364,21 +364,29 @@ TEST_F(Departures, ANewcomerSeatedByANewMasterKeepsTheOldMastersOwnStake) {
     expectAgreement();
 }
 
-TEST_F(Departures, ANewcomerLearnsALookFromALaterRecordThanTheFirstItHeard) {
+/// The master's older record of the seat lacks the look, or has the look but not the raise that follows it.
+class OlderRecord : public Departures, public testing::WithParamInterface<bool> {};
+
+TEST_P(OlderRecord, ANewcomerLearnsALookAndItsRaiseFromALaterRecordThanTheFirstItHeard) {
     startHand(2);
     const Seat looker = master().table->seats.withUserId(client(1).id);
-    const PlayerData beforeLook = looker->playerData;
+    PlayerData older = looker->playerData;
+    older.IsSeenCard = GetParam();
     client(1).see();
     world.settle();
-    // A record of the seat that the master sent before it heard the look reaches the room after the look,
-    // which the newcomer entered too late to hear.
+    // That record reaches the room after the look, which the newcomer entered too late to hear.
     const TableClient& newcomer = enterSlowly();
-    looker->send<rpc::InitUI>(looker->myUI->objectName(), beforeLook);
+    looker->send<rpc::InitUI>(looker->myUI->objectName(), older);
     ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
     world.settle();
-    EXPECT_TRUE(newcomer.table->seats.withUserId(client(1).id)->playerData.IsSeenCard);
+    const PlayerData& copy = newcomer.table->seats.withUserId(client(1).id)->playerData;
+    EXPECT_TRUE(copy.IsSeenCard);
+    EXPECT_EQ(copy.currentBootPlayer, looker->playerData.currentBootPlayer);
     expectAgreement();
 }
+
+INSTANTIATE_TEST_SUITE_P(Departures, OlderRecord, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LookWithoutRaise" : "BeforeTheLook"; });
 
 TEST_F(Departures, ANewcomerLearnsABalanceThatTheMastersRecordOfTheSeatMissed) {
     startHand(2);

@@ -211,6 +211,29 @@ TEST_F(Round, ASeatToppedUpDuringAHandIsInTheNextOneOnEveryClient) {
     expectAgreement();
 }
 
+TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyByTheBalanceToldAfterTheHand) {
+    join();
+    join();
+    TableClient& low = join(500);
+    turnHolder();
+    ASSERT_FALSE(seatOf(low).isInGame());
+    // Its own copy had placed it in the game by a balance that the master heard only after the boot, which
+    // then left it in the room there; the others hold it out of limit.
+    low.seat()->playerData.playerType = ePlayerType::PlayerInRoom;
+    press(pack);
+    ASSERT_TRUE(world.runUntil([this] { return pot() == 0; }));
+    // Topped up, the owner tells its balance before the next hand places the seats.
+    world.backend.fund(low.id, {.deposit = 50000});
+    low.session.wallet.RefreshCoins();
+    world.advance(0.5);
+    low.seat()->playerData.Money = wallet(low.id);
+    low.seat()->shareBalance();
+    world.advance(0.5);
+    ASSERT_EQ(master().table->managerInfo.isGivingBoot, 0);
+    EXPECT_TRUE(seatOf(low).isInGame());
+    expectAgreement();
+}
+
 TEST_F(Round, AFreeTableMovesChipsAndOtherKindsNoBalance) {
     for (const auto& [kind, gain] : {std::pair{eTable::Free, 1}, {eTable::NoLimit, 0}, {eTable::Joker, 0}}) {
         clients.clear();

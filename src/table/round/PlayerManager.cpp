@@ -96,11 +96,12 @@ void PlayerManager::takeMissedLook(const PlayerData& record) {
     PlayerData& p = playerData;
     const bool sameHand =
         p.hasHand() && std::ranges::equal(p.currentCards, record.currentCards, isSameDrawnCard);
-    if (!isSeated() || p.IsSeenCard || !record.IsSeenCard || !sameHand)
+    if (!isSeated() || !record.IsSeenCard || !sameHand)
         return;
-    p.IsSeenCard = true;
-    // The owner's raise on seeing came with the look.
+    // The owner's raise on seeing follows its look, so an older record may have brought the look alone.
     p.currentBootPlayer = std::max(p.currentBootPlayer, record.currentBootPlayer);
+    if (std::exchange(p.IsSeenCard, true))
+        return;
     raisedOnSeeing_ = true;
     if (p.isInGame())
         myUI->SetInfoBlind(true);
@@ -212,8 +213,11 @@ void PlayerManager::SetInGame() {
 bool PlayerManager::awaitsHand() const {
     const PlayerData& p = playerData;
     const ManagerInfo& round = table_.managerInfo;
-    const bool placed =
-        p.playerType == ePlayerType::PlayerStartGame || p.playerType == ePlayerType::PlayerOutOfLimit;
+    // A seat that sat the last hand out is out of limit on the copies that placed it so, but on a copy that
+    // placed it in the game by a newer balance the boot left it in the room; either is placed afresh.
+    const bool satOut = p.playerType == ePlayerType::PlayerInRoom && p.isPlayerActive;
+    const bool placed = p.playerType == ePlayerType::PlayerStartGame ||
+                        p.playerType == ePlayerType::PlayerOutOfLimit || satOut;
     return placed && !p.IsFinished && p.currentBootPlayer == 0 && isEmptyCard(p.currentCards[0]) &&
            round.isGivingBoot == 0 && round.currentPlayerStepID == 0;
 }
