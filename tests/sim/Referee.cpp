@@ -114,11 +114,11 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
         bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
-    } else if (is<CallSideShow, ProceedCallSideShowOnServer>(call) && seat == hand_.turn &&
-               bettor->second.priced < 0 && (bettor->second.seen || inHand() <= 2)) {
-        // The master takes the stake that the seat had when it asked, on whichever half of the request it
-        // hears first; a look after the request, which the master hears later, does not raise it. A side show
-        // asked blind is no request at all.
+    } else if (is<CallSideShow>(call) && seat == hand_.turn && bettor->second.priced < 0 &&
+               (bettor->second.seen || inHand() <= 2)) {
+        // The master takes the stake that the seat had when it asked, at the request's first half; a look
+        // after the request, which the master hears later, does not raise it. The second half alone asks
+        // nothing, and a side show asked blind is no request at all.
         bettor->second.priced = bettor->second.stake;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;
