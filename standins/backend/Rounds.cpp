@@ -40,8 +40,7 @@ const QString Rounds::unstaked = "The winner did not stake in this round.";
 // Its stakes are given back, or its win paid as far as it ever will be: it takes no bet any more, so
 // that the backend may forget its events.
 bool Rounds::isOver(const RoundBooks& books) const {
-    return books.lastActivity != 0 &&
-           books.lastActivity <= context_.now() - quietDays * Context::day;
+    return books.lastActivity != 0 && books.lastActivity <= context_.now() - quietDays * Context::day;
 }
 
 QString Rounds::stake(const QString& room, const QString& round, const QString& mobile, Paise amount,
