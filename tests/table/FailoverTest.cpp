@@ -17,6 +17,31 @@ protected:
             all += posts(each.id).filter(QRegularExpression("^(Winner|Worst_)"));
         return all;
     }
+
+    /// A seen asker asks a side show of the seen receiver before it; the receiver goes, and the others hear
+    /// it before the slow request, with a blind seat now before the asker. The master asks nobody and takes
+    /// the stake, as for a refusal, and every copy agrees.
+    void askOfAReceiverThatGoes(const std::function<void(TableClient& receiver)>& go) {
+        startHand(4);
+        TableClient& requester = *std::ranges::find_if(clients, [this](TableClient& each) {
+            return &each != &client(0) && &before(each) != &client(0);
+        });
+        TableClient& receiver = before(requester);
+        playUntilTurnOf(requester);
+        for (TableClient* each : {&receiver, &requester}) {
+            each->see();
+            world.settle();
+        }
+        ASSERT_FALSE(seatOf(before(receiver)).IsSeenCard);
+        const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
+        requester.dialer.delay = [] { return 0.5; };
+        go(receiver);
+        requester.controls().ShowButton.click();
+        world.advance(3);
+        EXPECT_EQ(&before(turnHolder()), &requester);
+        EXPECT_EQ(pot(), stakes);
+        expectAgreement();
+    }
 };
 
 enum class Loss { Pause, Leave, Crash };
@@ -208,49 +233,16 @@ TEST_F(Departures, ASideShowWhoseReceiverGoesBeforeItIsAskedIsNotPutToABlindSeat
     expectAgreement();
 }
 
-// The others hear the receiver go before the request and find a blind seat before the asker; the asker's copy
-// had asked in good faith. Either way the master asks nobody and takes the stake, as for a refusal.
+// The asker's copy asked in good faith, before it heard the receiver go.
 TEST_F(Departures, ASideShowAskedBeforeTheAskerHeardItsReceiverDropCostsTheStakeOnEveryCopy) {
-    startHand(4);
-    TableClient& requester = *std::ranges::find_if(
-        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
-    TableClient& receiver = before(requester);
-    playUntilTurnOf(requester);
-    for (TableClient* each : {&receiver, &requester}) {
-        each->see();
-        world.settle();
-    }
-    ASSERT_FALSE(seatOf(before(receiver)).IsSeenCard);
-    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
-    requester.dialer.delay = [] { return 0.5; };
-    receiver.dialer.cut();
-    world.advance(0.1);
-    requester.controls().ShowButton.click();
-    world.advance(3);
-    EXPECT_EQ(&before(turnHolder()), &requester);
-    EXPECT_EQ(pot(), stakes);
-    expectAgreement();
+    askOfAReceiverThatGoes([this](TableClient& receiver) {
+        receiver.dialer.cut();
+        world.advance(0.1);
+    });
 }
 
 TEST_F(Departures, ASideShowThatReachesTheMasterAfterItsReceiverLeftStillEndsTheAskersTurn) {
-    startHand(4);
-    // The master hears the receiver go before the request, and then finds a blind seat before the requester.
-    TableClient& requester = *std::ranges::find_if(
-        clients, [this](TableClient& each) { return &each != &client(0) && &before(each) != &client(0); });
-    TableClient& receiver = before(requester);
-    playUntilTurnOf(requester);
-    for (TableClient* each : {&receiver, &requester}) {
-        each->see();
-        world.settle();
-    }
-    const double stakes = pot() + requester.seat()->playerData.currentBootPlayer;
-    requester.dialer.delay = [] { return 0.5; };
-    receiver.leave();
-    requester.controls().ShowButton.click();
-    world.advance(3);
-    EXPECT_EQ(&before(turnHolder()), &requester);
-    EXPECT_EQ(pot(), stakes);
-    expectAgreement();
+    askOfAReceiverThatGoes([](TableClient& receiver) { receiver.leave(); });
 }
 
 TEST_F(Departures, TheTurnOfAPlayerWhoVanishesPassesToItsSuccessor) {
