@@ -229,8 +229,10 @@ void expectMediaBetween(Person& one, Person& other, bool video) {
                 EXPECT_FALSE(drawn()) << picture.toStdString();
         }
     }
-    const QString start = one.social().calls.inCall.Timer.text();
-    one.waitUntil("the timer", [&] { return one.social().calls.inCall.Timer.text() != start; });
+    for (Person* side : {&one, &other}) {
+        const QString start = side->social().calls.inCall.Timer.text();
+        side->waitUntil("the timer", [&] { return side->social().calls.inCall.Timer.text() != start; });
+    }
 }
 
 TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {

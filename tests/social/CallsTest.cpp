@@ -271,6 +271,17 @@ TEST_F(CallMediaTest, MissingAndRefusedDevicesAreNamedAndTheCallGoesOn) {
     }
 }
 
+TEST_F(CallMediaTest, AnEngineThatFailsSaysSoAndTheCallGoesOn) {
+    answered(CallType::VIDEO);
+    FakePage page(calleeMedia);
+    page.say({{"type", "ready"}});
+    page.say({{"type", "devices"}, {"microphone", "ok"}, {"camera", "ok"}});
+    page.say({{"type", "error"}, {"text", "the camera is busy"}});
+    EXPECT_EQ(calleeMedia.MediaNotice.text(), "The call's sound and picture could not start.");
+    page.say({{"type", "connected"}});
+    EXPECT_TRUE(callee.inCall.CallIsActive);
+}
+
 TEST(CallServers, OnlyTheServersSetAreUsed) {
     EXPECT_EQ(iceServersOf("", "", "", ""), QJsonArray());
     EXPECT_EQ(

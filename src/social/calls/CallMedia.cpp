@@ -138,6 +138,9 @@ void CallMedia::receive(const QString& text) {
         emit left();
     } else if (type == u"stats") {
         takeStats(message);
+    } else if (type == u"error") {
+        // A device that would not open, or an engine that would not start: the call goes on without them.
+        MediaNotice.text = "The call's sound and picture could not start.";
     } else if (type == u"closed") {
         unload();
     }
