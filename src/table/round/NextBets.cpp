@@ -88,15 +88,17 @@ void NextBets::becameKnown(const NextBit& bet) {
 }
 
 QList<NextBit> NextBets::known() const {
-    QList<NextBit> known = seen_;
-    known.removeIf([this](const NextBit& bet) { return undelivered_.contains(bet.EventID); });
-    return known;
+    return seenDelivered(true);
 }
 
 QList<NextBit> NextBets::undelivered() const {
-    QList<NextBit> undelivered = seen_;
-    undelivered.removeIf([this](const NextBit& bet) { return !undelivered_.contains(bet.EventID); });
-    return undelivered;
+    return seenDelivered(false);
+}
+
+QList<NextBit> NextBets::seenDelivered(bool delivered) const {
+    QList<NextBit> found = seen_;
+    found.removeIf([&](const NextBit& bet) { return undelivered_.contains(bet.EventID) == delivered; });
+    return found;
 }
 
 void NextBets::post(const NextBit& bet, bool movesMoney) {

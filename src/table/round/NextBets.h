@@ -48,6 +48,7 @@ private:
     NextBit makeBet(double amount, const QString& sign, const QString& bidType, const QString& event) const;
     void remember(const NextBit& bet);
     void becameKnown(const NextBit& bet);
+    QList<NextBit> seenDelivered(bool delivered) const;
     void post(const NextBit& bet, bool movesMoney);
     void takeAnswer(const NextBit& bet, const Outcome<NextBitResponse>& outcome, bool walletIsCurrent);
     void takeOwnWallet(const NextBit& bet, const NextBitResponse& answer);

@@ -190,7 +190,6 @@ void PlayerManager::SetInGame() {
     const eTable kind = table_.typeTable;
     // Bets still standing are those of an interrupted Andar Bahar round.
     playerData.Money = wholePaise(playerData.Money + playerData.AndarBet + playerData.BaharBet);
-    table_.seats.leftSeenStake = 0;
     table_.seats.forgetDepartures();
     clearHand();
     if (LocalPlayer* controls = localPlayer()) {

@@ -40,7 +40,11 @@ public:
     /// that one had seen.
     void noteDeparture(const PlayerManager& leaving);
     bool followsSeenDeparture(int viewId) const { return afterSeenDeparture_.contains(viewId); }
-    void forgetDepartures() { afterSeenDeparture_.clear(); }
+    /// A new hand: nobody has left it yet.
+    void forgetDepartures() {
+        afterSeenDeparture_.clear();
+        leftSeenStake = 0;
+    }
 
     /// The nearest other seat before `seat` that is still in the hand.
     Seat FindPreviousPlayer(const PlayerManager& seat) const;
