@@ -419,10 +419,15 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
         g_error_free(error);
         return;
     }
+    GstElement* webrtc = gst_element_factory_make("webrtcbin", nullptr);
+    if (!webrtc) {
+        say({{"type", "error"}, {"text", "GStreamer's webrtcbin is not installed"}});
+        return;
+    }
     caller_ = setup["caller"].toBool();
     video_ = setup["video"].toBool();
     pipeline_ = gst_pipeline_new(nullptr);
-    webrtc_ = gst_element_factory_make("webrtcbin", nullptr);
+    webrtc_ = webrtc;
     gst_bin_add(GST_BIN(pipeline_), webrtc_);
     gst_util_set_object_arg(G_OBJECT(webrtc_), "bundle-policy", "max-bundle");
     keepToThePeers(webrtc_);
