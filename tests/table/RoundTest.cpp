@@ -283,6 +283,21 @@ TEST_F(Round, AStaleRecordFromTheOwnerChangesOnlyTheBalance) {
     EXPECT_NE(seatOf(client(1)).currentCards[0].rankCard, aceRank);
 }
 
+TEST_F(Round, ABalanceToldBeforeAStakeDoesNotUndoItWhenItArrivesAfter) {
+    startHand(2);
+    TableClient& staker = turnHolder();
+    // The owner's word, sent before it heard the master take its stake, reaches every copy after it.
+    const PlayerData told = staker.seat()->playerData;
+    press(chaal);
+    world.settle();
+    const double afterStake = seatOf(staker).Money;
+    ASSERT_LT(afterStake, told.Money);
+    staker.seat()->send<rpc::OnlySetPLayerDataInManager>(told);
+    world.settle();
+    EXPECT_EQ(seatOf(staker).Money, afterStake);
+    expectAgreement();
+}
+
 TEST_F(Round, ACopyThatMissedTheTurnHoldersPackTakesItFromTheMaster) {
     startHand(3);
     playUntilTurnOf(client(1));

@@ -10,7 +10,7 @@ namespace {
 TEST(TableWire, RecordsAndSeatValuesKeepTheirForm) {
     EXPECT_EQ(json::write(asJoker(makeCard(eCardSuit::Hearts, 7))),
               R"({"suitCard":5,"rankCard":15,"isClose":true,"originalRankCard":7,"originalSuitCard":3})");
-    EXPECT_EQ(json::toValue(PlayerData{}).toObject().size(), 33);
+    EXPECT_EQ(json::toValue(PlayerData{}).toObject().size(), 34);
     EXPECT_EQ(json::toValue(ManagerInfo{}).toObject().size(), 43);
 
     const RoomValues values{

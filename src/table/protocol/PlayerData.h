@@ -16,7 +16,7 @@ struct PlayerData {
                   (QString, _Gender), (Hand, currentCards), (int, BlindCount), (bool, IsBot),
                   (bool, IsFinished), (double, AndarBet), (double, BaharBet), (int, AvatarPic),
                   (QString, uploadPic), (double, _CurrentTimer), (bool, isPlayerActive), (bool, isDisconnect),
-                  (bool, isDestroyed), (bool, isPause))
+                  (bool, isDestroyed), (bool, isPause), (int, _Moves))
 
     bool isInGame() const { return playerType == ePlayerType::PlayerStartGame; }
     bool isInHand() const { return isInGame() && !IsPacked; }

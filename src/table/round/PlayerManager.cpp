@@ -80,9 +80,12 @@ void PlayerManager::InitPLayerInManager(const PlayerData& record) {
 }
 
 void PlayerManager::OnlySetPLayerDataInManager(const PlayerData& record) {
-    // The rest of the record may be older than what this copy has heard from the master since.
-    playerData.Money = record.Money;
-    playerData.Chips = record.Chips;
+    // The rest of the record may be older than what this copy has heard from the master since; so may the
+    // balance, when the owner told it before it heard a stake or a win that this copy has moved already.
+    if (record._Moves >= playerData._Moves) {
+        playerData.Money = record.Money;
+        playerData.Chips = record.Chips;
+    }
     playerData.experience = record.experience;
     playerData._RandNext = record._RandNext;
     // The owner placed its seat for the coming hand by this balance, which this copy may not have had then.

@@ -19,6 +19,8 @@ void PlayerManager::changeBalance(double change) {
     if (!movesBalances(kind) && kind != eTable::AndarBahar)
         return;
     double& held = kind == eTable::Free ? playerData.Chips : playerData.Money;
+    // Counted on every copy alike, so that an owner's word on its balance can be told older than a move.
+    ++playerData._Moves;
     if (held + change >= 0)
         held = wholePaise(held + change);
     if (!IsMine())
