@@ -15,6 +15,38 @@ protected:
     static bool showsFace(TableClient& viewer, TableClient& owner) {
         return viewer.table->seats.withUserId(owner.id)->myUI->card(0).faceUp;
     }
+
+    /// A seat sits a hand out for want of money; its owner tops up and tells its balance before the next
+    /// hand places the seats, on the copies that hear it before the end of the hand too early to place it.
+    void sitOutAndTopUp(bool beforeTheEnd) {
+        join();
+        join();
+        TableClient& low = join(500);
+        turnHolder();
+        ASSERT_FALSE(seatOf(low).isInGame());
+        // Its own copy had placed it in the game by a balance that the master heard only after the boot,
+        // which then left it in the room there; the others hold it out of limit.
+        low.seat()->playerData.playerType = ePlayerType::PlayerInRoom;
+        const auto topUp = [&] {
+            world.backend.fund(low.id, {.deposit = 50000});
+            low.session.wallet.RefreshCoins();
+            world.advance(0.5);
+            low.seat()->playerData.Money = wallet(low.id);
+            low.seat()->shareBalance();
+        };
+        if (beforeTheEnd)
+            topUp();
+        press(pack);
+        ASSERT_TRUE(world.runUntil([this] { return pot() == 0; }));
+        if (!beforeTheEnd)
+            topUp();
+        world.advance(0.5);
+        ASSERT_EQ(master().table->managerInfo.isGivingBoot, 0);
+        for (TableClient& viewer : clients)
+            EXPECT_TRUE(viewer.table->seats.withUserId(low.id)->playerData.isInGame())
+                << viewer.id.toStdString();
+        expectAgreement();
+    }
 };
 
 TEST(Stakes, FollowTheHighestBlindAndSeenStakes) {
@@ -212,26 +244,11 @@ TEST_F(Round, ASeatToppedUpDuringAHandIsInTheNextOneOnEveryClient) {
 }
 
 TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyByTheBalanceToldAfterTheHand) {
-    join();
-    join();
-    TableClient& low = join(500);
-    turnHolder();
-    ASSERT_FALSE(seatOf(low).isInGame());
-    // Its own copy had placed it in the game by a balance that the master heard only after the boot, which
-    // then left it in the room there; the others hold it out of limit.
-    low.seat()->playerData.playerType = ePlayerType::PlayerInRoom;
-    press(pack);
-    ASSERT_TRUE(world.runUntil([this] { return pot() == 0; }));
-    // Topped up, the owner tells its balance before the next hand places the seats.
-    world.backend.fund(low.id, {.deposit = 50000});
-    low.session.wallet.RefreshCoins();
-    world.advance(0.5);
-    low.seat()->playerData.Money = wallet(low.id);
-    low.seat()->shareBalance();
-    world.advance(0.5);
-    ASSERT_EQ(master().table->managerInfo.isGivingBoot, 0);
-    EXPECT_TRUE(seatOf(low).isInGame());
-    expectAgreement();
+    sitOutAndTopUp(false);
+}
+
+TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyByTheBalanceToldBeforeTheHandEnded) {
+    sitOutAndTopUp(true);
 }
 
 TEST_F(Round, AFreeTableMovesChipsAndOtherKindsNoBalance) {

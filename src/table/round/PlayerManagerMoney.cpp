@@ -74,6 +74,11 @@ void PlayerManager::WinHand(double pot) {
     round.totalPot = 0;
     round.currentPlayerStepID = round.playerIdStartedSideShow = 0;
     StopStep();
+    // A seat that sat the hand out is placed for the next one by the last balance its owner told, whether
+    // that word came before the end of the hand or after it.
+    for (const Seat& seat : table_.seats.players())
+        if (seat->awaitsHand())
+            seat->placeForHand();
     // The owner's own pack may have reached a new master only after that master had found it the last one
     // left.
     playerData.IsPacked = false;
