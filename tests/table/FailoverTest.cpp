@@ -289,6 +289,26 @@ TEST_F(Departures, ALeavingMasterWhoseHeirsCrashOneAfterTheOtherReportsThePot) {
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+TEST_F(Departures, AStakeTakenFromASeatThatTheRoomHadJustRemovedIsBookedWhenTheMasterDiesToo) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    const double before = pot();
+    // The chaal reaches the room just before its sender drops; the room then drops the master's stake for
+    // the seat that went, though not the pot after it, and the master crashes before it can post the stake.
+    client(1).controls().ChaalButton.click();
+    world.advance(0.015);
+    client(1).dialer.cut();
+    world.advance(0.02);
+    client(0).dialer.cut();
+    world.advance(20);
+    ASSERT_EQ(&master(), &client(2));
+    const QStringList staked = posts(client(1).id).filter(QRegularExpression("^(Chaal|Blind) "));
+    ASSERT_EQ(staked.size(), 1) << staked.join(", ").toStdString();
+    const double stake = -staked[0].section(' ', 1).toDouble();
+    EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(before + stake)));
+    EXPECT_EQ(wallet(client(0).id) + wallet(client(1).id) + wallet(client(2).id), 3000);
+}
+
 TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
     startHand(3);
     playUntilTurnOf(client(1));

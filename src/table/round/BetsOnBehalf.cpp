@@ -1,5 +1,6 @@
 #include "table/round/BetsOnBehalf.h"
 
+#include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
 namespace zorvik {
@@ -16,6 +17,9 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
         return;
     if (table_.isMaster())
         return post(seat.bets);
+    const ManagerInfo& round = table_.managerInfo;
+    if (seat.playerData.isInHand() && !seat.IsMine())
+        leftTheHand_.append({seat.playerData, round.CurrentRoomID, round.currentPlayerStepID == seat.viewId});
     departed_ += seat.bets.known();
     departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
     // Moved here by the master that this client just was: the new master may have seen the seat go first.
@@ -28,6 +32,32 @@ void BetsOnBehalf::tookOver() {
         if (seat->playerData.IsBot)
             post(seat->bets);
     }
+}
+
+void BetsOnBehalf::stakeHeard(double potBefore) {
+    stakeHeardAt_ = std::llround(potBefore * 100);
+}
+
+void BetsOnBehalf::potAnnounced(double pot) {
+    const ManagerInfo& round = table_.managerInfo;
+    const double potBefore = round.totalPot;
+    leftTheHand_.removeIf([&](const Departure& gone) { return gone.round != round.CurrentRoomID; });
+    const bool unheard = pot > potBefore && stakeHeardAt_ != std::llround(potBefore * 100);
+    if (!unheard || !isCashTable(table_.typeTable) || table_.isMaster() || leftTheHand_.isEmpty())
+        return;
+    // Only a seat that went can have been sent a stake that nobody heard; of several, the one whose turn it
+    // was.
+    QList<Departure> whose = leftTheHand_;
+    if (whose.size() > 1)
+        whose.removeIf([](const Departure& gone) { return !gone.heldTurn; });
+    if (whose.size() != 1)
+        return;
+    const PlayerData& seat = whose.front().seat;
+    const QString bidType = seat.currentBootPlayer == 0 ? "Boot" : seat.IsSeenCard ? "Chaal" : "Blind";
+    const NextBit bet = NextBets::betOf(table_, seat, seat._DeviceID, wholePaise(pot - potBefore), "-",
+                                        bidType, NextBets::stakeEvent(potBefore));
+    departed_.append(bet);
+    table_.session.keptBets.keep(bet);
 }
 
 // What the room passed on of every other person's seat, gone or not, is in the session's keeping: the same

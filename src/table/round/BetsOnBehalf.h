@@ -1,8 +1,11 @@
 #pragma once
 
 #include "session/records/TableRecords.h"
+#include "table/protocol/PlayerData.h"
 
 #include <QList>
+
+#include <optional>
 
 namespace zorvik {
 
@@ -29,13 +32,29 @@ public:
     /// posts what the room passed on of every other person's seat, as its next start would have.
     void leaving();
 
+    /// On a copy: a seat's stake arrived while the pot held `potBefore`.
+    void stakeHeard(double potBefore);
+    /// On a copy, before it takes the pot the master announced. The room drops what the master says to a
+    /// seat it has just removed, so a stake the master took from such a seat reaches nobody, while the pot
+    /// that follows it does; the stake is then kept here for the seat that went.
+    void potAnnounced(double pot);
+
 private:
+    struct Departure {
+        PlayerData seat;
+        QString round;
+        bool heldTurn;
+    };
+
     void post(const NextBets& bets);
     void postOnceDelivered(const QList<NextBit>& bets);
     void postNow(const QList<NextBit>& bets);
 
     ZeviVorudTable& table_;
     QList<NextBit> departed_;
+    /// People's seats that went in the running hand.
+    QList<Departure> leftTheHand_;
+    std::optional<qint64> stakeHeardAt_; // the pot before the last stake heard, in paise
 };
 
 } // namespace zorvik

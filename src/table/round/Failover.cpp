@@ -169,8 +169,8 @@ void Failover::seatVanished(int viewId) {
     if (!seat)
         return;
     const bool wasSeated = seat->isSeated();
-    seat->vacate();
     table_.onBehalf.seatGone(*seat);
+    seat->vacate();
     // Only the one whose own seat it was tells the others that it is gone.
     if (seat->IsMine())
         table_.presence.CallOnDestroy2();

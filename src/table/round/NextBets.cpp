@@ -37,8 +37,10 @@ void NextBets::report(const QString& bidType) {
 void NextBets::reportStake(double amount, const QString& bidType) {
     // Every client knows the pot before the stake: the master from its own state, the others from the last
     // pot it announced.
-    const qint64 potBefore = std::llround(table_.managerInfo.totalPot * 100);
-    const NextBit bet = makeBet(amount, "-", bidType, 'S' + QString::number(potBefore));
+    const double potBefore = table_.managerInfo.totalPot;
+    if (!table_.isMaster())
+        table_.onBehalf.stakeHeard(potBefore);
+    const NextBit bet = makeBet(amount, "-", bidType, stakeEvent(potBefore));
     remember(bet);
     if (postsHere())
         post(bet, true);
@@ -59,12 +61,21 @@ void NextBets::reportLostShow() {
 NextBit NextBets::makeBet(double amount, const QString& sign, const QString& bidType,
                           const QString& event) const {
     const PlayerData& player = seat_.playerData;
-    const ManagerInfo& round = table_.managerInfo;
     const QString id = seat_.IsMine() ? table_.session.newID() : player._DeviceID;
-    return table_.session.table.makeNextBit(id, amount, table_.rooms.room().name, sign, bidType,
-                                            userType(player), QString::number(round.GameRoom_2),
-                                            round.CurrentRoomID,
-                                            TableApi::eventId(round.CurrentRoomID, id, event));
+    return betOf(table_, player, id, amount, sign, bidType, event);
+}
+
+NextBit NextBets::betOf(const ZeviVorudTable& table, const PlayerData& player, const QString& id,
+                        double amount, const QString& sign, const QString& bidType, const QString& event) {
+    const ManagerInfo& round = table.managerInfo;
+    return table.session.table.makeNextBit(id, amount, table.rooms.room().name, sign, bidType,
+                                           userType(player), QString::number(round.GameRoom_2),
+                                           round.CurrentRoomID,
+                                           TableApi::eventId(round.CurrentRoomID, id, event));
+}
+
+QString NextBets::stakeEvent(double potBefore) {
+    return 'S' + QString::number(std::llround(potBefore * 100));
 }
 
 void NextBets::remember(const NextBit& bet) {

@@ -9,6 +9,7 @@
 namespace zorvik {
 
 class PlayerManager;
+struct PlayerData;
 class ZeviVorudTable;
 
 /// One seat's posts to the game backend, and what their answers do to its balance.
@@ -42,6 +43,12 @@ public:
     QList<NextBit> undelivered() const;
 
     static constexpr int roundsRemembered = KeptBets::rounds;
+
+    /// A bet of `player`'s, posted as user `id`, in the running round.
+    static NextBit betOf(const ZeviVorudTable& table, const PlayerData& player, const QString& id,
+                         double amount, const QString& sign, const QString& bidType, const QString& event);
+    /// The event of a stake that the pot took when it held `potBefore`.
+    static QString stakeEvent(double potBefore);
 
 private:
     bool postsHere() const;

@@ -63,8 +63,10 @@ void PlayerManager::GiveMoney(double amount, int side, int sideTotal, const QStr
 
 void PlayerManager::SetTotal(double pot) {
     // The pot before each stake names that stake's event, here as on the master.
-    if (!table_.isMaster())
+    if (!table_.isMaster()) {
+        table_.onBehalf.potAnnounced(pot);
         table_.managerInfo.totalPot = pot;
+    }
     if (isControlledHere())
         table_.view.hud.TotalBoot(pot);
 }
