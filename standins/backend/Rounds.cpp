@@ -73,8 +73,9 @@ QString Rounds::win(const QString& room, const QString& round, const QString& mo
     if (claim <= 0)
         return "A win must be more than nothing.";
     auto books = find(room, round);
-    if (!books || books->taken == 0)
-        return "This round took no stakes.";
+    // Nobody's stake has come yet, the winner's included: they may all be on their way.
+    if (!books)
+        return unstaked;
     switch (books->state) {
     case RoundBooks::State::Lost: return "This round's pot went to the house.";
     case RoundBooks::State::Returned: return "This round is over: its stakes were given back.";

@@ -176,6 +176,17 @@ TEST_F(BackendBooks, AWinAheadOfItsWinnersStakeIsBookedWhenThatStakeComesThoughN
     EXPECT_EQ(std::ranges::count(backend.bets(), "Winner", &standin::Bet::type), 1);
 }
 
+// Both boots of a two-seat hand may still wait in the old master's outbox when the new master posts the win.
+TEST_F(BackendBooks, AWinAheadOfEveryStakeOfItsRoundIsBookedAsTheStakesCome) {
+    EXPECT_EQ(status(bet(asha, "Winner", "20", "r1", "r1/asha/Winner")), "409");
+    EXPECT_EQ(stake(asha, "10"), "200");
+    EXPECT_EQ(books().state, State::Won);
+    EXPECT_EQ(wallet(asha), rupees(100));
+    EXPECT_EQ(stake(bala, "10"), "200");
+    EXPECT_EQ(wallet(asha), rupees(110));
+    EXPECT_EQ(std::tuple(books().taken, books().paid, books().owed), std::tuple(rupees(20), rupees(20), 0));
+}
+
 TEST_F(BackendBooks, ALostPotGoesToTheHouseWithEveryLaterStake) {
     stake(asha, "10");
     stake(bala, "10");
