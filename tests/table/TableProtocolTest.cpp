@@ -213,6 +213,37 @@ TEST_F(TableTrust, AChaalThatCameBeforeItsTurnStaysRefusedOnAMasterThatHandedOve
     expectAgreement();
 }
 
+/// A forged move of the seat after client 1, on its own seat, which has seen as has client 1.
+class EarlyMove : public TableTrust, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(ChaalAndShow, EarlyMove, testing::Values("ChaalPlayer", "CallSideShow"));
+
+TEST_P(EarlyMove, ThatReachedTheRoomBeforeItsTurnIsRefusedByTheMasterAsByEveryoneElse) {
+    // The master gives the turn on its own copy first and hears the move only after that, while the room,
+    // and so every other copy, had it before the turn. The owner then plays its turn as it sees it.
+    TableClient& forger =
+        *std::ranges::find_if(clients, [this](TableClient& each) { return &before(each) == &client(1); });
+    ASSERT_NE(&forger, &client(0));
+    for (TableClient* each : {&client(1), &forger})
+        each->see();
+    world.settle();
+    client(0).dialer.delay = [] { return 0.5; };
+    client(1).controls().ChaalButton.click();
+    ASSERT_TRUE(world.runUntil([&] { return seatOf(forger).IsLocalPlayer; }));
+    const double stakes = pot();
+    const roomwire::Call move{forger.seat()->viewId, GetParam(), RpcTarget::All, {}};
+    forger.dialer.inject("/rooms", roomwire::encodeRequest(move));
+    world.advance(2);
+    EXPECT_EQ(pot(), stakes);
+    EXPECT_TRUE(seatOf(forger).IsLocalPlayer);
+    EXPECT_TRUE(forger.holdsTurn());
+    EXPECT_FALSE(client(1).controls().PanelAcceptSideShow.active);
+    expectAgreement();
+    forger.controls().ChaalButton.click();
+    world.advance(2);
+    EXPECT_EQ(pot(), stakes + seatOf(forger).currentBootPlayer);
+    EXPECT_EQ(&before(turnHolder()), &forger);
+}
+
 TEST_F(TableTrust, ChatArrivesWholeAndOnlyInItsSendersBubble) {
     const auto bubbleOf = [this](int index) -> Label& {
         return client(0).table->seats.withUserId(client(index).id)->myUI->MessageBubble;

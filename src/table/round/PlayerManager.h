@@ -140,8 +140,8 @@ private:
     void endTurn();
     void endSideShow();
     void ask(Request move);
-    /// A move that reaches a former master before the room has passed on the turn it gave came before that
-    /// turn, where every other copy refused it.
+    /// A move that reaches the copy that gave the turn, master or former master, before the room has passed
+    /// that turn on came before it, where every other copy refused it.
     bool precedesGivenTurn(const RoomSender& sender) const;
     bool maySideShow() const;
     /// The others judge an owner's request with all that the room passed on before it, which may have

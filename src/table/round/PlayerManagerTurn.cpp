@@ -115,7 +115,7 @@ void PlayerManager::DecreaseBet() {
 }
 
 bool PlayerManager::precedesGivenTurn(const RoomSender& sender) const {
-    return turnsUnpassed_ > 0 && !table_.isMaster() && sender.actor != table_.rooms.localActor();
+    return turnsUnpassed_ > 0 && sender.actor != table_.rooms.localActor();
 }
 
 void PlayerManager::ChaalPlayer(const RoomSender& sender) {
