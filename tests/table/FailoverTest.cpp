@@ -309,6 +309,26 @@ TEST_F(Departures, AStakeTakenFromASeatThatTheRoomHadJustRemovedIsBookedWhenTheM
     EXPECT_EQ(wallet(client(0).id) + wallet(client(1).id) + wallet(client(2).id), 3000);
 }
 
+TEST_F(Departures, ASeatThatWentIsBookedOneStakeThatNobodyHeardAtMost) {
+    startHand(3);
+    playUntilTurnOf(client(0));
+    client(1).dialer.cut();
+    world.settle();
+    const auto stakes = [this] {
+        return posts(client(1).id).filter(QRegularExpression("^(Boot|Blind|Chaal) "));
+    };
+    const QStringList before = stakes();
+    // The pot grows twice by stakes that this copy never heard: the master took the first from the seat that
+    // went, before it heard that; the second is somebody else's, whose word to this copy was lost.
+    TableClient& copy = client(2);
+    const double pot = copy.table->managerInfo.totalPot;
+    copy.seat()->SetTotal(pot + 1);
+    copy.seat()->SetTotal(pot + 3);
+    copy.leave();
+    world.advance(5);
+    EXPECT_EQ(stakes(), before + QStringList{"Blind -1"});
+}
+
 TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
     startHand(3);
     playUntilTurnOf(client(1));

@@ -3,6 +3,8 @@
 #include "table/protocol/Amounts.h"
 #include "table/round/ZeviVorudTable.h"
 
+#include <algorithm>
+
 namespace zorvik {
 namespace {
 
@@ -46,13 +48,14 @@ void BetsOnBehalf::potAnnounced(double pot) {
     if (!unheard || !isCashTable(table_.typeTable) || table_.isMaster() || leftTheHand_.isEmpty())
         return;
     // Only a seat that went can have been sent a stake that nobody heard; of several, the one whose turn it
-    // was.
-    QList<Departure> whose = leftTheHand_;
-    if (whose.size() > 1)
-        whose.removeIf([](const Departure& gone) { return !gone.heldTurn; });
-    if (whose.size() != 1)
+    // was. The master takes one such stake at most before it hears the seat go.
+    const auto heldTurn = [](const Departure& gone) { return gone.heldTurn; };
+    qsizetype whose = leftTheHand_.size() == 1 ? 0 : -1;
+    if (whose < 0 && std::ranges::count_if(leftTheHand_, heldTurn) == 1)
+        whose = std::ranges::find_if(leftTheHand_, heldTurn) - leftTheHand_.begin();
+    if (whose < 0)
         return;
-    const PlayerData& seat = whose.front().seat;
+    const PlayerData seat = leftTheHand_.takeAt(whose).seat;
     const QString bidType = seat.currentBootPlayer == 0 ? "Boot" : seat.IsSeenCard ? "Chaal" : "Blind";
     const NextBit bet = NextBets::betOf(table_, seat, seat._DeviceID, wholePaise(pot - potBefore), "-",
                                         bidType, NextBets::stakeEvent(potBefore));
