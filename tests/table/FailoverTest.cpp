@@ -325,6 +325,31 @@ TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) 
     expectAgreement();
 }
 
+TEST_F(Departures, APackBehindItsSendersBackThatEndsTheHandReachesItsSendersCopyFromTheNewMaster) {
+    startHand(3);
+    TableClient& heir = client(1);
+    TableClient& forger = client(2);
+    playUntilTurnOf(heir);
+    press(pack);
+    playUntilTurnOf(forger);
+    world.settle();
+    // A modified client packs in its turn behind its own back, then chaals on its copy. The pack reaches the
+    // heir but not the master, which hands over: the heir finds the master the last one left.
+    client(0).dialer.delay = [] { return 0.5; };
+    const roomwire::Call packing{forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
+    forger.dialer.inject("/rooms", roomwire::encodeRequest(packing));
+    world.advance(0.05);
+    ASSERT_TRUE(heir.table->seats.withUserId(forger.id)->playerData.IsPacked);
+    emit client(0).device.pausedChanged(true);
+    forger.controls().ChaalButton.click();
+    world.advance(3);
+    ASSERT_EQ(&master(), &heir);
+    emit client(0).device.pausedChanged(false);
+    world.settle();
+    EXPECT_TRUE(forger.seat()->playerData.IsPacked);
+    expectAgreement();
+}
+
 TEST_F(Departures, ALoneMastersPauseClosesTheRoomUntilItIsBack) {
     join();
     emit client(0).device.pausedChanged(true);
