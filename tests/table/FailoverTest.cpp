@@ -42,6 +42,24 @@ protected:
         EXPECT_EQ(pot(), stakes);
         expectAgreement();
     }
+
+    /// At a table of three, a modified client packs in its turn behind its own back. The third client takes
+    /// the pack, but the master, client 0, pauses before it hears it and hands over to client 1.
+    void packBehindItsBackAsTheMasterPauses(TableClient& forger) {
+        TableClient& third = &forger == &client(1) ? client(2) : client(1);
+        client(0).dialer.delay = [] { return 0.5; };
+        const roomwire::Call packing{
+            forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
+        forger.dialer.inject("/rooms", roomwire::encodeRequest(packing));
+        world.advance(0.05);
+        ASSERT_TRUE(third.table->seats.withUserId(forger.id)->playerData.IsPacked);
+        emit client(0).device.pausedChanged(true);
+    }
+    void unpauseMaster() {
+        ASSERT_EQ(&master(), &client(1));
+        emit client(0).device.pausedChanged(false);
+        world.settle();
+    }
 };
 
 enum class Loss { Pause, Leave, Crash };
@@ -327,26 +345,30 @@ TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) 
 
 TEST_F(Departures, APackBehindItsSendersBackThatEndsTheHandReachesItsSendersCopyFromTheNewMaster) {
     startHand(3);
-    TableClient& heir = client(1);
-    TableClient& forger = client(2);
-    playUntilTurnOf(heir);
+    playUntilTurnOf(client(1));
     press(pack);
+    TableClient& forger = client(2);
     playUntilTurnOf(forger);
     world.settle();
-    // A modified client packs in its turn behind its own back, then chaals on its copy. The pack reaches the
-    // heir but not the master, which hands over: the heir finds the master the last one left.
-    client(0).dialer.delay = [] { return 0.5; };
-    const roomwire::Call packing{forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
-    forger.dialer.inject("/rooms", roomwire::encodeRequest(packing));
-    world.advance(0.05);
-    ASSERT_TRUE(heir.table->seats.withUserId(forger.id)->playerData.IsPacked);
-    emit client(0).device.pausedChanged(true);
+    // The new master finds the old one the last one left, while the forger chaals on its copy.
+    packBehindItsBackAsTheMasterPauses(forger);
     forger.controls().ChaalButton.click();
     world.advance(3);
-    ASSERT_EQ(&master(), &heir);
-    emit client(0).device.pausedChanged(false);
-    world.settle();
+    unpauseMaster();
     EXPECT_TRUE(forger.seat()->playerData.IsPacked);
+    expectAgreement();
+}
+
+TEST_F(Departures, APackBehindItsSendersBackIsUndoneWhenTheSenderBecomesTheMaster) {
+    startHand(3);
+    TableClient& forger = client(1);
+    playUntilTurnOf(forger);
+    world.settle();
+    packBehindItsBackAsTheMasterPauses(forger);
+    world.advance(3);
+    unpauseMaster();
+    EXPECT_TRUE(forger.holdsTurn());
+    EXPECT_FALSE(client(2).table->seats.withUserId(forger.id)->myUI->isPacked());
     expectAgreement();
 }
 
