@@ -42,6 +42,24 @@ protected:
         EXPECT_EQ(pot(), stakes);
         expectAgreement();
     }
+
+    /// At a table of three, a modified client packs in its turn behind its own back. The third client takes
+    /// the pack, but the master, client 0, pauses before it hears it and hands over to client 1.
+    void packBehindItsBackAsTheMasterPauses(TableClient& forger) {
+        TableClient& third = &forger == &client(1) ? client(2) : client(1);
+        client(0).dialer.delay = [] { return 0.5; };
+        const roomwire::Call packing{
+            forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
+        forger.dialer.inject("/rooms", roomwire::encodeRequest(packing));
+        world.advance(0.05);
+        ASSERT_TRUE(third.table->seats.withUserId(forger.id)->playerData.IsPacked);
+        emit client(0).device.pausedChanged(true);
+    }
+    void unpauseMaster() {
+        ASSERT_EQ(&master(), &client(1));
+        emit client(0).device.pausedChanged(false);
+        world.settle();
+    }
 };
 
 enum class Loss { Pause, Leave, Crash };
@@ -342,6 +360,35 @@ TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) 
     EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
     EXPECT_FALSE(client(2).seat()->playerData.IsPacked);
     EXPECT_FALSE(client(2).seat()->myUI->isPacked());
+    expectAgreement();
+}
+
+TEST_F(Departures, APackBehindItsSendersBackThatEndsTheHandReachesItsSendersCopyFromTheNewMaster) {
+    startHand(3);
+    playUntilTurnOf(client(1));
+    press(pack);
+    TableClient& forger = client(2);
+    playUntilTurnOf(forger);
+    world.settle();
+    // The new master finds the old one the last one left, while the forger chaals on its copy.
+    packBehindItsBackAsTheMasterPauses(forger);
+    forger.controls().ChaalButton.click();
+    world.advance(3);
+    unpauseMaster();
+    EXPECT_TRUE(forger.seat()->playerData.IsPacked);
+    expectAgreement();
+}
+
+TEST_F(Departures, APackBehindItsSendersBackIsUndoneWhenTheSenderBecomesTheMaster) {
+    startHand(3);
+    TableClient& forger = client(1);
+    playUntilTurnOf(forger);
+    world.settle();
+    packBehindItsBackAsTheMasterPauses(forger);
+    world.advance(3);
+    unpauseMaster();
+    EXPECT_TRUE(forger.holdsTurn());
+    EXPECT_FALSE(client(2).table->seats.withUserId(forger.id)->myUI->isPacked());
     expectAgreement();
 }
 

@@ -112,7 +112,12 @@ void Failover::resume() {
 
 void Failover::resumeHand() {
     const ManagerInfo& round = table_.managerInfo;
-    if (table_.seats.CountPlayersInGame() < 2) {
+    if (const Seat holder = table_.turns.holder();
+        holder && holder->playerData.IsPacked && round.IsCurrentLocalPlayer && !round.IsCurrentPacked) {
+        // The holder's pack reached this copy but no master yet. Taken as a master takes one, the round
+        // state tells it to a copy that never heard it, which its own sender's may be.
+        table_.betting.PackPlayerFromClient();
+    } else if (table_.seats.CountPlayersInGame() < 2) {
         table_.turns.NextPlayerStep();
     } else if (round.isGivingCards) {
         table_.dealer.dealAgain();

@@ -256,11 +256,17 @@ void PlayerManager::follow(const ManagerInfo& round, int master) {
         // The master took the turn holder's pack, which this copy may never have heard.
         PackPlayerByServer();
     }
-    // An owner that is the master carries out its own request before it says anything more. If it still
-    // gives itself the turn, the request was sent behind its back and never counted.
-    if (owner == master && request_ != Request::None && !playerData.IsLocalPlayer && playerData.isInHand() &&
-        round.IsCurrentLocalPlayer && round.currentPlayerStepID == viewId)
+    // An owner that is the master carries out its own request or pack before it says anything more. If it
+    // still gives itself the turn, the move was sent behind its back and never counted.
+    if (owner != master || !round.IsCurrentLocalPlayer || round.currentPlayerStepID != viewId)
+        return;
+    if (request_ != Request::None && !playerData.IsLocalPlayer && playerData.isInHand()) {
         takeTurnBack();
+    } else if (playerData.isInGame() && playerData.IsPacked && !round.IsCurrentPacked) {
+        playerData.IsPacked = false;
+        myUI->SetUnpacked();
+        takeTurnBack();
+    }
 }
 
 void PlayerManager::SetDealerIcon(int index, int dealerIndex) {
