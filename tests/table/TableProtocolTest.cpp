@@ -213,9 +213,11 @@ TEST_F(TableTrust, AChaalThatCameBeforeItsTurnStaysRefusedOnAMasterThatHandedOve
     expectAgreement();
 }
 
-/// A forged move of the seat after client 1, on its own seat, which has seen as has client 1.
+/// A forged move of the seat after client 1, on its own seat, which has seen as has client 1. A doubling
+/// taken there would price the owner's plain chaal in its turn.
 class EarlyMove : public TableTrust, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(ChaalAndShow, EarlyMove, testing::Values("ChaalPlayer", "CallSideShow"));
+INSTANTIATE_TEST_SUITE_P(ChaalShowAndDoubling, EarlyMove,
+                         testing::Values("ChaalPlayer", "CallSideShow", "IncreaseBet"));
 
 TEST_P(EarlyMove, ThatReachedTheRoomBeforeItsTurnIsRefusedByTheMasterAsByEveryoneElse) {
     // The master gives the turn on its own copy first and hears the move only after that, while the room,
@@ -238,9 +240,10 @@ TEST_P(EarlyMove, ThatReachedTheRoomBeforeItsTurnIsRefusedByTheMasterAsByEveryon
     EXPECT_TRUE(forger.holdsTurn());
     EXPECT_FALSE(client(1).controls().PanelAcceptSideShow.active);
     expectAgreement();
+    const double stake = seatOf(forger).currentBootPlayer;
     forger.controls().ChaalButton.click();
     world.advance(2);
-    EXPECT_EQ(pot(), stakes + seatOf(forger).currentBootPlayer);
+    EXPECT_EQ(pot(), stakes + stake);
     EXPECT_EQ(&before(turnHolder()), &forger);
 }
 

@@ -102,7 +102,7 @@ public:
     void ReplaceSideWithShow(int show);
     void UpdateBootAmount(const RoomSender& sender, double stake);
     void ChaalPlayer(const RoomSender& sender);
-    void IncreaseBet();
+    void IncreaseBet(const RoomSender& sender);
     void DecreaseBet();
     void PackPlayer(const RoomSender& sender);
     void PackBot();

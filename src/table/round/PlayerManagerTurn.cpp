@@ -104,8 +104,8 @@ bool PlayerManager::CanIncreaseBoot() const {
     return capped(doubled, GetChallLimit()) == doubled && doubled <= balance();
 }
 
-void PlayerManager::IncreaseBet() {
-    if (playerData.IsLocalPlayer && CanIncreaseBoot())
+void PlayerManager::IncreaseBet(const RoomSender& sender) {
+    if (playerData.IsLocalPlayer && CanIncreaseBoot() && !precedesGivenTurn(sender))
         playerData.IsDoubleBoot = true;
 }
 
