@@ -115,6 +115,31 @@ void NextBetOutbox::heard(const Outcome<NextBitResponse>& outcome) {
         entry.answered(outcome);
     else
         takeWallet(entry.bet, outcome);
+    releaseWaiters();
+}
+
+void NextBetOutbox::afterBetsOf(const QString& mobile, std::function<void()> then) {
+    if (waitsFor(mobile))
+        waiters_.emplace_back(mobile, std::move(then));
+    else
+        then();
+}
+
+bool NextBetOutbox::waitsFor(const QString& mobile) const {
+    return std::ranges::any_of(queue_, [&](const Entry& entry) { return entry.bet.mobile == mobile; });
+}
+
+// A released call may post or wait again.
+void NextBetOutbox::releaseWaiters() {
+    std::vector<std::function<void()>> due;
+    std::erase_if(waiters_, [&](auto& waiter) {
+        if (waitsFor(waiter.first))
+            return false;
+        due.push_back(std::move(waiter.second));
+        return true;
+    });
+    for (const auto& then : due)
+        then();
 }
 
 void NextBetOutbox::takeWallet(const NextBit& bet, const Outcome<NextBitResponse>& outcome) {
@@ -123,7 +148,7 @@ void NextBetOutbox::takeWallet(const NextBit& bet, const Outcome<NextBitResponse
         return;
     // A repeat is answered as it was first, perhaps before movements that wait here still: the answer of the
     // last of them tells the wallet.
-    if (std::ranges::any_of(queue_, [&](const Entry& entry) { return entry.bet.mobile == bet.mobile; }))
+    if (waitsFor(bet.mobile))
         return;
     // A refusal carries the poster's wallet as the backend holds it.
     if (outcome.succeeded || (!wallet->mobile.isEmpty() && wallet->mobile == bet.mobile))

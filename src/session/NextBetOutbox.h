@@ -36,6 +36,9 @@ public:
     void takeWallet(const NextBit& bet, const Outcome<NextBitResponse>& outcome);
     /// Waiting, or on the way.
     qsizetype waiting() const { return qsizetype(queue_.size()); }
+    /// Calls `then` once no bet of `mobile` waits here any more, at once when none does, so that a movement
+    /// of that wallet made elsewhere comes after the bets before it.
+    void afterBetsOf(const QString& mobile, std::function<void()> then);
 
     static constexpr double firstPause = 1;
     static constexpr double longestPause = 30;
@@ -51,6 +54,8 @@ private:
     void sendIfIdle();
     void sendFirst();
     void heard(const Outcome<NextBitResponse>& outcome);
+    bool waitsFor(const QString& mobile) const;
+    void releaseWaiters();
 
     RestClient& rest_;
     Journal& journal_;
@@ -58,6 +63,7 @@ private:
     UserMirror& user_;
     Messages& messages_;
     std::deque<Entry> queue_;
+    std::vector<std::pair<QString, std::function<void()>>> waiters_; // by mobile
     bool sending_ = false;
     double pause_ = firstPause;
     Task retry_;

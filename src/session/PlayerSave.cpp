@@ -18,7 +18,7 @@ PlayerSave::PlayerSave(const Platform& platform)
              platform.settings.text("backend/fallback_verification_id")),
       table(rest, nextBets, values, choice, user),
       keptBets(platform.journals.open("bets-on-behalf.journal"), table), online(rest, config),
-      account(rest, values, user, save, messages), wallet(rest, values, user, config),
+      account(rest, values, user, save, messages), wallet(rest, values, user, config, nextBets),
       offers(rest, values, platform.scheduler) {
     QObject::connect(&values, &StaticValues::sessionEnded, &rest, &RestClient::newSession);
     platform.device.keepScreenAwake();

@@ -1,6 +1,7 @@
 #include "session/WalletApi.h"
 
 #include "platform/net/Address.h"
+#include "session/NextBetOutbox.h"
 #include "session/RestClient.h"
 #include "session/ServerConfig.h"
 #include "session/StaticValues.h"
@@ -32,8 +33,9 @@ QString historyQuery(const QString& userId, std::optional<WalletApi::Page> page)
 
 } // namespace
 
-WalletApi::WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config)
-    : rest_(rest), values_(values), user_(user), config_(config) {}
+WalletApi::WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config,
+                     NextBetOutbox& nextBets)
+    : rest_(rest), values_(values), user_(user), config_(config), nextBets_(nextBets) {}
 
 void WalletApi::GetUserWalletDetails(const QString& userId, std::function<void()> refreshed) {
     rest_.get(GetUserWalletAPI, percentEncoded(userId),
@@ -78,12 +80,14 @@ void WalletApi::GetReferDetails(const QString& userId, std::optional<Page> page,
 
 void WalletApi::GameWithdrawDetailsAPICall(const WithdrawRefundDetails& withdrawal,
                                            OnReply<WithdrawRefundDetailsResponse> callback) {
-    // An answer that comes after a logout must not hand the last user's wallet to the next.
-    rest_.send(WithdrawRefundAPI, withdrawal, [this, callback, asker = values_.UserId](const auto& outcome) {
-        if (outcome.succeeded && outcome.reply.data && asker == values_.UserId)
-            apply(*outcome.reply.data);
-        if (callback)
-            callback(outcome.reply);
+    nextBets_.afterBetsOf(withdrawal.mobile, [this, withdrawal, callback, asker = values_.UserId] {
+        // An answer that comes after a logout must not hand the last user's wallet to the next.
+        rest_.send(WithdrawRefundAPI, withdrawal, [this, callback, asker](const auto& outcome) {
+            if (outcome.succeeded && outcome.reply.data && asker == values_.UserId)
+                apply(*outcome.reply.data);
+            if (callback)
+                callback(outcome.reply);
+        });
     });
 }
 

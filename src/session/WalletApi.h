@@ -5,6 +5,7 @@
 
 namespace zorvik {
 
+class NextBetOutbox;
 class RestClient;
 class ServerConfig;
 class StaticValues;
@@ -13,7 +14,8 @@ class UserMirror;
 /// The rupee wallet at the backend: its balance, its histories and withdrawals.
 class WalletApi {
 public:
-    WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config);
+    WalletApi(RestClient& rest, StaticValues& values, UserMirror& user, ServerConfig& config,
+              NextBetOutbox& nextBets);
 
     /// The answer goes into the session state, which raises `walletChanged`; then `refreshed` is called.
     void GetUserWalletDetails(const QString& userId, std::function<void()> refreshed = {});
@@ -35,7 +37,8 @@ public:
     void GetReferDetails(const QString& userId, std::optional<Page> page,
                          OnReply<zorvik::GetReferDetails> callback);
 
-    /// An accepted withdrawal has updated the wallet by the time it calls back.
+    /// An accepted withdrawal has updated the wallet by the time it calls back. It goes once the next bets
+    /// of its wallet have been answered: the backend would take it from the stakes that wait there.
     void GameWithdrawDetailsAPICall(const WithdrawRefundDetails& withdrawal,
                                     OnReply<WithdrawRefundDetailsResponse> callback);
     void CallBonusCode(OnReply<BonusCodeResult> callback);
@@ -47,6 +50,7 @@ private:
     StaticValues& values_;
     UserMirror& user_;
     ServerConfig& config_;
+    NextBetOutbox& nextBets_;
 };
 
 } // namespace zorvik

@@ -168,5 +168,42 @@ TEST_F(Outbox, AnAnswerThatNobodyWaitsForTellsTheWalletOnlyWhenNoLaterMovementOf
     EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
 }
 
+// A stake taken at the table may still wait for the backend when its player asks for winnings: say the app
+// was killed with it unsent and started again. Were the withdrawal taken first, the wallet could no longer
+// cover the stake, and the backend would pay the win in full for a pot that lacks it.
+TEST_F(Outbox, AWithdrawalGoesOnlyOnceTheStakesOfItsWalletBeforeItAreAnswered) {
+    Player winner{world, {"9000000005", "dan", {.winnings = standin::rupees(50)}}};
+    PlayerSave& app = winner.session;
+    app.choice.currentTable = eTable::Standard;
+    winner.http.fail("nextbit");
+    app.table.CallUpdateAmount2(40, "room7", "-", "Chaal", "P", "1", "round1");
+
+    WithdrawRefundDetails withdrawal{.mobile = winner.session.values.UserId,
+                                     .amount = "30",
+                                     .AccountNumber = "123456789012",
+                                     .ifsc_code = "TEST0001234",
+                                     .Tran_type = "Bankaccount"};
+    // As the withdraw page does: a "201" asks for a confirmation, which goes next.
+    QStringList answers;
+    std::function<void(const WithdrawRefundDetailsResponse&)> heard = [&](const auto& reply) {
+        answers << reply.status;
+        withdrawal.Tran_Continue = 1;
+        if (reply.status == "201")
+            app.wallet.GameWithdrawDetailsAPICall(withdrawal, heard);
+    };
+    app.wallet.GameWithdrawDetailsAPICall(withdrawal, heard);
+    world.advance(10);
+    EXPECT_THAT(answers, ElementsAre()) << "the stake is still on its way";
+
+    winner.http.restore();
+    app.nextBets.retryNow();
+    world.settle();
+    // The stake came first, so the winnings left are too few.
+    EXPECT_THAT(answers, ElementsAre("420"));
+    EXPECT_THAT(booked(), ElementsAre("Chaal"));
+    EXPECT_TRUE(world.backend.bets().back().accepted);
+    EXPECT_EQ(world.backend.balances(withdrawal.mobile).total(), standin::rupees(10));
+}
+
 } // namespace
 } // namespace zorvik::test
