@@ -100,10 +100,14 @@ void Episode::play(int hands, double limitSeconds) {
     }
 }
 
-/// Nothing is under way between the clients and the services, so every client has heard all there is.
+/// Nothing is under way between the clients and the services, so every client has heard all there is. Until
+/// the room tells that a dead master is gone, nobody can set right a move that reached some copies and not
+/// others, such as one forged on the forger's own seat, which its own copy never hears.
 bool Episode::isQuiet() const {
-    return std::ranges::all_of(players_, [](const Gambler& player) {
-        return !player.app() || (player.app()->http.inFlight() == 0 && player.app()->dialer.quiet());
+    return std::ranges::all_of(players_, [this](const Gambler& player) {
+        if (!player.app())
+            return !world.rooms.isMaster(player.id);
+        return player.app()->http.inFlight() == 0 && player.app()->dialer.quiet();
     });
 }
 
