@@ -18,6 +18,26 @@ protected:
         return all;
     }
 
+    /// Client 0, the master, packs; then a modified client packs behind its own back in its turn, and the
+    /// master dies before the pack reaches it. Client 1, the heir, hears it unless it is the forger. Returns
+    /// the pot before.
+    double forgePackAndLoseMaster(int forgerIndex) {
+        startHand(3);
+        TableClient& forger = client(forgerIndex);
+        playUntilTurnOf(client(0));
+        press(pack);
+        playUntilTurnOf(forger);
+        const double stakes = pot();
+        const roomwire::Call packing{
+            forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
+        forger.dialer.inject("/rooms", roomwire::encodeRequest(packing));
+        world.advance(0.015);
+        client(0).dialer.cut();
+        world.advance(0.2);
+        EXPECT_EQ(&master(), &client(1));
+        return stakes;
+    }
+
     /// A seen asker asks a side show of the seen receiver before it; the receiver goes, and the others hear
     /// it before the slow request, with a blind seat now before the asker. The master asks nobody and takes
     /// the stake, as for a refusal, and every copy agrees.
@@ -389,6 +409,27 @@ TEST_F(Departures, APackBehindItsSendersBackIsUndoneWhenTheSenderBecomesTheMaste
     unpauseMaster();
     EXPECT_TRUE(forger.holdsTurn());
     EXPECT_FALSE(client(2).table->seats.withUserId(forger.id)->myUI->isPacked());
+    expectAgreement();
+}
+
+TEST_F(Departures, APackBehindItsOwnersBackThatTheDeadMasterNeverHeardReachesTheOwnersCopyToo) {
+    const double stakes = forgePackAndLoseMaster(2);
+    EXPECT_TRUE(client(2).seat()->playerData.IsPacked);
+    expectAgreement();
+    finishHand();
+    EXPECT_THAT(payouts(), ElementsAre("Winner " + QString::number(stakes)));
+    EXPECT_THAT(posts(client(1).id), Contains(payouts().value(0)));
+}
+
+TEST_F(Departures, APackBehindItsOwnersBackThatTheDeadMasterNeverHeardNeverCountsWhenTheOwnerInherits) {
+    const double stakes = forgePackAndLoseMaster(1);
+    EXPECT_TRUE(client(1).holdsTurn());
+    EXPECT_FALSE(client(2).table->seats.withUserId(client(1).id)->playerData.IsPacked);
+    expectAgreement();
+    client(1).controls().ChaalButton.click();
+    world.advance(1);
+    EXPECT_EQ(pot(), stakes + 1);
+    EXPECT_TRUE(client(2).holdsTurn());
     expectAgreement();
 }
 
