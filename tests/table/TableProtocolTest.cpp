@@ -162,6 +162,32 @@ TEST_F(TableTrust, APackThatCrossedTheAnswerToARequestBehindItsBackIsUndone) {
     expectAgreement();
 }
 
+/// A modified client packs behind its own back as the master leaves, so that the new master finds the hand
+/// over: with one seat left to win it, or, when that seat had packed, with nobody.
+class PackBehindItsBack : public TableFixture, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(WonAndLost, PackBehindItsBack, testing::Bool());
+
+TEST_P(PackBehindItsBack, ThatEndsTheHandOnANewMasterStandsOnItsSendersCopyToo) {
+    const bool nobodyWins = GetParam();
+    startHand(3);
+    if (nobodyWins) {
+        playUntilTurnOf(client(1));
+        press(pack);
+    }
+    playUntilTurnOf(client(2));
+    world.settle();
+    TableClient& forger = client(2);
+    const roomwire::Call own{forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
+    client(0).leave();
+    forger.dialer.inject("/rooms", roomwire::encodeRequest(own));
+    world.advance(2);
+    ASSERT_EQ(&master(), &client(1));
+    ASSERT_EQ(pot(), 0);
+    EXPECT_EQ(posts(client(1).id).filter("Winner").size(), nobodyWins ? 0 : 1);
+    EXPECT_TRUE(forger.seat()->playerData.IsPacked);
+    expectAgreement();
+}
+
 TEST_F(TableTrust, OnlyASeenSeatAsksForASideShowAndOnlyOfASeenOne) {
     TableClient& receiver = before(client(1));
     expectIgnored(1, viewOf(1), "CallSideShow");
