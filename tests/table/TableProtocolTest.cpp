@@ -180,7 +180,8 @@ TEST_P(PackBehindItsBack, ThatEndsTheHandOnANewMasterStandsOnItsSendersCopyToo) 
     const roomwire::Call own{forger.seat()->viewId, rpc::PackPlayer::name, rpc::PackPlayer::target, {}};
     client(0).leave();
     forger.dialer.inject("/rooms", roomwire::encodeRequest(own));
-    world.advance(2);
+    // The new master carries out a pack that no master took, and checks on the win two seconds later.
+    world.advance(4);
     ASSERT_EQ(&master(), &client(1));
     ASSERT_EQ(pot(), 0);
     EXPECT_EQ(posts(client(1).id).filter("Winner").size(), nobodyWins ? 0 : 1);

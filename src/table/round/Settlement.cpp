@@ -7,10 +7,6 @@
 namespace zorvik {
 
 void Settlement::endHand() {
-    // A holder's own copy takes its moves at once and the others in the room's order, so its pack may stand
-    // on some copies only. Mid-hand the next turn settles that; a hand that ends here has no next turn.
-    if (const Seat holder = table_.turns.holder(); holder && holder->playerData.IsPacked)
-        holder->send<rpc::PackPlayerByServer>();
     if (const QList<Seat> inHand = table_.seats.inHand(); inHand.size() == 1)
         return PlayerWinGame(*inHand.first());
 
