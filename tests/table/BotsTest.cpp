@@ -174,6 +174,44 @@ TEST_F(Bots, WhenTheLastPersonLeavesThePotIsReportedAndTheyAreReleased) {
     EXPECT_EQ(client(0).http.sentTo("gameexist").size(), 3u);
 }
 
+/// The master, client 0, leaves a hand with two computer players in it to the one person who came later.
+class BotsLeftToAnHeir : public Bots {
+protected:
+    void startWithTwoBots() {
+        handOverBots(2);
+        client(0).goToTable(choice);
+        world.advance(4);
+    }
+};
+
+TEST_F(BotsLeftToAnHeir, TheMasterLeavesOnceItsHeirSpeaksAsMaster) {
+    startWithTwoBots();
+    const TableClient& heir = join();
+    client(0).leave();
+    world.advance(2);
+    EXPECT_EQ(client(0).table, nullptr);
+    EXPECT_EQ(&master(), &heir);
+    EXPECT_GT(pot(), 0);
+}
+
+TEST_F(BotsLeftToAnHeir, AnHeirThatGoesBeforeHearingOfTheRoleLeavesTheMasterToReportThePot) {
+    startWithTwoBots();
+    // The newcomer gives up waiting for its chair just after the master, on its way out, names it heir; its
+    // departure reaches the room after the master's would have.
+    TableClient& newcomer = enterSlowly();
+    newcomer.dialer.delay = [] { return 3.0; };
+    world.advance(4.9);
+    ASSERT_EQ(newcomer.seat(), nullptr);
+    const double stakes = pot();
+    ASSERT_GT(stakes, 0);
+    client(0).leave();
+    world.advance(20);
+    ASSERT_EQ(newcomer.table, nullptr);
+    EXPECT_THAT(posts(client(0).id).filter(QRegularExpression("^(Winner|Worst_)")),
+                testing::ElementsAre("Worst_" + QString::number(stakes)));
+    EXPECT_EQ(client(0).table, nullptr);
+}
+
 TEST_F(Bots, ALonePlayerAsksAgainAfterAFailedRequest) {
     TableClient& lone = join();
     world.settle();

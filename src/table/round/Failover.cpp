@@ -13,6 +13,7 @@ bool Failover::isInCharge() const {
 }
 
 void Failover::masterChanged() {
+    awaitsHeir_ = awaitsHeir_ && !table_.rooms.isMaster();
     stepDown();
     table_.view.hud.UpdateShareIconForMasterOnlyInPrivate();
     if (table_.rooms.isMaster())
@@ -80,8 +81,19 @@ void Failover::retire() {
         table_.botSeating.dismissAll();
         table_.broadcast();
         stepDown();
+    } else if (table_.managerInfo.totalPot > 0) {
+        // The heir may be on its way out before it hears of the role. Staying until it speaks as master
+        // lets the role, and the pot, come back here rather than close the room on them.
+        awaitsHeir_ = true;
+        ++leaveAttempts_;
+        return;
     }
     leaveRoom();
+}
+
+void Failover::masterSpoke() {
+    if (std::exchange(awaitsHeir_, false))
+        leaveRoom();
 }
 
 void Failover::expectSecondHalf() {

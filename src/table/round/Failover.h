@@ -29,6 +29,8 @@ public:
 
     /// Leaves the room once everything sent has arrived and been posted.
     void leaveRoom();
+    /// A state from the master, which a retired master waits for before it leaves the hand to it.
+    void masterSpoke();
     void MainReconnect();
     void roomIsGone();
 
@@ -44,6 +46,7 @@ private:
     bool knowsTheTable_;
     bool gone_ = false;
     int leaveAttempts_ = 0;
+    bool awaitsHeir_ = false;
 };
 
 } // namespace zorvik

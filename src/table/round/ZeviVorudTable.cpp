@@ -81,6 +81,7 @@ void ZeviVorudTable::receive(const RoomCall& call) {
             view.andarBahar.SetBahar(*bahar);
     } else if (const auto state = isMaster() ? std::nullopt : rpc::read<rpc::SyncRoom>(call)) {
         SyncRoom(std::get<0>(*state), call.sender.actor);
+        failover.masterSpoke();
     }
 }
 
