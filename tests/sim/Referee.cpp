@@ -68,19 +68,41 @@ void Referee::departed(const QString& userId, bool crashed) {
 /// since a successor may play the round otherwise. Without that answer its app is as if the move had never
 /// arrived; when nobody else heard the move either, no client can book it, and the round goes back.
 void Referee::answersLost(const QString& userId) {
-    const auto lone = loneMoves_.find(userId);
-    if (lone == loneMoves_.end() || trace_.now() - lone->second.at > slowestMessageSeconds)
+    answersLostAt_[userId] = trace_.now();
+    excuseLoneMoves(userId);
+}
+
+/// The room's answer to the master's moves since shortly before its link was cut may not have reached it.
+void Referee::excuseLoneMoves(const QString& master) {
+    const auto lone = loneMoves_.find(master);
+    const auto lostAt = answersLostAt_.find(master);
+    if (lone == loneMoves_.end() || lostAt == answersLostAt_.end())
         return;
-    trace_.note(userId + " may never hear that the room took its move in round " + lone->second.roundId);
+    const auto answerLost = [&](double at) {
+        return at <= lostAt->second && lostAt->second - at <= slowestMessageSeconds;
+    };
+    bool any = false;
+    for (const auto& [index, at] : lone->second.moves) {
+        any = any || (!movements[index].mayBeUnbooked && answerLost(at));
+        movements[index].mayBeUnbooked = movements[index].mayBeUnbooked || answerLost(at);
+    }
+    if (!any)
+        return;
+    trace_.note(master + " may never hear that the room took its move in round " + lone->second.roundId);
     abandoned.insert(lone->second.roundId);
-    for (const auto& [index, at] : lone->second.moves)
-        movements[index].mayBeUnbooked =
-            movements[index].mayBeUnbooked || trace_.now() - at <= slowestMessageSeconds;
 }
 
 void Referee::deafened(const QString& userId) {
     for (auto& [viewId, chair] : chairs_)
         chair.deaf = chair.deaf || chair.userId == userId;
+    // A move still on its way to this phone never reaches it; when nobody else heard it, it was the
+    // master's alone.
+    std::erase_if(onTheirWay_,
+                  [&](const HeardMove& move) { return trace_.now() - move.at > slowestMessageSeconds; });
+    for (HeardMove& move : onTheirWay_) {
+        if (move.listeners.removeAll(userId) > 0 && move.listeners.isEmpty())
+            heardByNobody(move.master, move.roundId, move.index, move.at);
+    }
 }
 
 void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& call) {
@@ -474,18 +496,22 @@ bool Referee::beats(int seat, int other) const {
 
 /// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair.
 void Referee::movedAlone() {
-    const bool othersHeard = std::ranges::any_of(chairs_, [this](const auto& each) {
-        const Chair& chair = each.second;
-        return chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() &&
-               chair.userId != master_;
-    });
-    if (othersHeard)
-        return;
-    LoneMove& lone = loneMoves_[master_];
-    if (lone.roundId != roundId_)
-        lone = {roundId_};
-    lone.at = trace_.now();
-    lone.moves.emplace_back(movements.size() - 1, lone.at);
+    QStringList listeners;
+    for (const auto& [viewId, chair] : chairs_) {
+        if (chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() && chair.userId != master_)
+            listeners.append(chair.userId);
+    }
+    if (listeners.isEmpty())
+        return heardByNobody(master_, roundId_, movements.size() - 1, trace_.now());
+    onTheirWay_.push_back({master_, roundId_, movements.size() - 1, trace_.now(), listeners});
+}
+
+void Referee::heardByNobody(const QString& master, const QString& roundId, size_t index, double at) {
+    LoneMove& lone = loneMoves_[master];
+    if (lone.roundId != roundId)
+        lone = {roundId};
+    lone.moves.emplace_back(index, at);
+    excuseLoneMoves(master);
 }
 
 bool Referee::anyPersonSeated() const {

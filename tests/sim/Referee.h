@@ -135,6 +135,8 @@ private:
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
     void movedAlone();
+    void heardByNobody(const QString& master, const QString& roundId, size_t index, double at);
+    void excuseLoneMoves(const QString& master);
 
     const eTable kind_;
     Trace& trace_;
@@ -149,14 +151,25 @@ private:
     QString master_;
     /// Somebody crashed since the last sign of a working master.
     bool crashPending_ = false;
-    /// By master: the round and time of its last stake or win that nobody else seated at the table heard.
+    /// By master: the round of its last stake or win that nobody else seated at the table heard.
     struct LoneMove {
         QString roundId;
-        double at = 0;
         /// Those of this round, by their place in `movements`, with the time of each.
         std::vector<std::pair<size_t, double>> moves;
     };
     std::map<QString, LoneMove> loneMoves_;
+    /// The last moves that other people seated heard, or were about to: the room passes a move on, but one
+    /// that is on its way to a phone whose link is cut then never arrives.
+    struct HeardMove {
+        QString master;
+        QString roundId;
+        size_t index;
+        double at;
+        QStringList listeners;
+    };
+    std::vector<HeardMove> onTheirWay_;
+    /// By user: when its link was last cut while the room's answers to it were on their way.
+    std::map<QString, double> answersLostAt_;
     /// The seat whose look was the last call heard, within the frame under way.
     int lookedAt_ = 0;
 };
