@@ -28,11 +28,13 @@ QString describe(const RoomCall& call) {
 
 } // namespace
 
-void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame) {
+void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame,
+                      const std::function<bool(int viewId)>& roomHolds) {
     lookedAt_ = 0;
     for (const roomwire::Request& request : frame) {
         if (const auto* sent = std::get_if<roomwire::Call>(&request)) {
             const RoomCall call{sent->viewId, sent->name, sent->arguments, {}};
+            callPassedOn_ = roomHolds(call.viewId);
             if (isMaster && master_ != sender) {
                 masterChanges += !std::exchange(master_, sender).isEmpty();
                 hand_.idleBroadcasts = 0;
@@ -337,7 +339,8 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     // Only a chaal calls for the showdown; the stake of a show or side show does not.
     hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
     movements.push_back({chairs_[seat].userId, roundId_, -amount, chairs_[seat].gone});
-    movedAlone();
+    // A stake on a seat that the room removed reaches the others all the same, in the pot that follows it.
+    movedAlone(true);
 }
 
 void Referee::turnGiven(int seat, double stake) {
@@ -407,7 +410,7 @@ void Referee::won(int seat, qint64 pot) {
                        "the pot is won past a seat still in play");
     }
     movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
-    movedAlone();
+    movedAlone(callPassedOn_);
     settledRounds_.insert(roundId_);
     ended.push_back({roundId_, true});
     hand_ = {};
@@ -494,14 +497,15 @@ bool Referee::beats(int seat, int other) const {
     return sim::beats(hand_.cards.at(seat), hand_.cards.at(other));
 }
 
-/// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair.
-void Referee::movedAlone() {
+/// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair,
+/// or it was not `passedOn`, being said to a seat that the room had removed.
+void Referee::movedAlone(bool passedOn) {
     QStringList listeners;
     for (const auto& [viewId, chair] : chairs_) {
         if (chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() && chair.userId != master_)
             listeners.append(chair.userId);
     }
-    if (listeners.isEmpty())
+    if (listeners.isEmpty() || !passedOn)
         return heardByNobody(master_, roundId_, movements.size() - 1, trace_.now());
     onTheirWay_.push_back({master_, roundId_, movements.size() - 1, trace_.now(), listeners});
 }

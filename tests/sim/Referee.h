@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <set>
 
 namespace zorvik::sim {
@@ -37,7 +38,9 @@ class Referee {
 public:
     Referee(eTable kind, Trace& trace, DeckStats& deck) : kind_(kind), trace_(trace), deck_(deck) {}
 
-    void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame);
+    /// `roomHolds`: whether the room, before this frame, holds an object, so that calls on it are passed on.
+    void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame,
+                 const std::function<bool(int viewId)>& roomHolds);
     /// `crashed`: its connection ended without a goodbye.
     void departed(const QString& userId, bool crashed);
     /// The connection of that user ends while messages to it are on their way.
@@ -134,7 +137,7 @@ private:
     int inHand() const;
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
-    void movedAlone();
+    void movedAlone(bool passedOn);
     void heardByNobody(const QString& master, const QString& roundId, size_t index, double at);
     void excuseLoneMoves(const QString& master);
 
@@ -172,6 +175,9 @@ private:
     std::map<QString, double> answersLostAt_;
     /// The seat whose look was the last call heard, within the frame under way.
     int lookedAt_ = 0;
+    /// The room passes the call under way on to the others: it drops one on an object that it no longer
+    /// holds.
+    bool callPassedOn_ = true;
 };
 
 } // namespace zorvik::sim
