@@ -31,6 +31,8 @@ public:
 
     void expireInactivePlayers(double now);
     bool isAbandoned(double now) const;
+    /// Calls on an object that the room no longer holds are dropped.
+    bool holds(int viewId) const;
 
 private:
     struct Member {
@@ -59,7 +61,6 @@ private:
 
     const Member* memberOf(const QString& userId) const;
     int firstActiveActor() const;
-    bool holds(int viewId) const;
     bool controls(int actor, int viewId) const;
     RoomSender senderOf(int actor) const;
     void sendTo(int actor, const roomwire::Notice& notice) const;

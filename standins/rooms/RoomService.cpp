@@ -61,6 +61,13 @@ bool RoomService::isMaster(const QString& userId) const {
     });
 }
 
+bool RoomService::holds(const QString& userId, int viewId) const {
+    return std::ranges::any_of(peers_, [&](const auto& entry) {
+        const Peer& peer = entry.second;
+        return peer.room && peer.identity.userId == userId && peer.room->holds(viewId);
+    });
+}
+
 bool RoomService::receive(Peer& peer, const QByteArray& frame) {
     peer.lastHeard = scheduler().now();
     const std::vector<Request> requests = decodeRequests(frame);

@@ -30,6 +30,8 @@ public:
     std::vector<RoomInfo> rooms() const;
     /// Whether that user is the master of a room.
     bool isMaster(const QString& userId) const;
+    /// Whether the room of that user still holds that object, so that calls on it are passed on.
+    bool holds(const QString& userId, int viewId) const;
 
 private:
     /// A room's name within a version.

@@ -28,11 +28,13 @@ QString describe(const RoomCall& call) {
 
 } // namespace
 
-void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame) {
+void Referee::observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame,
+                      const std::function<bool(int viewId)>& roomHolds) {
     lookedAt_ = 0;
     for (const roomwire::Request& request : frame) {
         if (const auto* sent = std::get_if<roomwire::Call>(&request)) {
             const RoomCall call{sent->viewId, sent->name, sent->arguments, {}};
+            callPassedOn_ = roomHolds(call.viewId);
             if (isMaster && master_ != sender) {
                 masterChanges += !std::exchange(master_, sender).isEmpty();
                 hand_.idleBroadcasts = 0;
@@ -68,19 +70,41 @@ void Referee::departed(const QString& userId, bool crashed) {
 /// since a successor may play the round otherwise. Without that answer its app is as if the move had never
 /// arrived; when nobody else heard the move either, no client can book it, and the round goes back.
 void Referee::answersLost(const QString& userId) {
-    const auto lone = loneMoves_.find(userId);
-    if (lone == loneMoves_.end() || trace_.now() - lone->second.at > slowestMessageSeconds)
+    answersLostAt_[userId] = trace_.now();
+    excuseLoneMoves(userId);
+}
+
+/// The room's answer to the master's moves since shortly before its link was cut may not have reached it.
+void Referee::excuseLoneMoves(const QString& master) {
+    const auto lone = loneMoves_.find(master);
+    const auto lostAt = answersLostAt_.find(master);
+    if (lone == loneMoves_.end() || lostAt == answersLostAt_.end())
         return;
-    trace_.note(userId + " may never hear that the room took its move in round " + lone->second.roundId);
+    const auto answerLost = [&](double at) {
+        return at <= lostAt->second && lostAt->second - at <= slowestMessageSeconds;
+    };
+    bool any = false;
+    for (const auto& [index, at] : lone->second.moves) {
+        any = any || (!movements[index].mayBeUnbooked && answerLost(at));
+        movements[index].mayBeUnbooked = movements[index].mayBeUnbooked || answerLost(at);
+    }
+    if (!any)
+        return;
+    trace_.note(master + " may never hear that the room took its move in round " + lone->second.roundId);
     abandoned.insert(lone->second.roundId);
-    for (const auto& [index, at] : lone->second.moves)
-        movements[index].mayBeUnbooked =
-            movements[index].mayBeUnbooked || trace_.now() - at <= slowestMessageSeconds;
 }
 
 void Referee::deafened(const QString& userId) {
     for (auto& [viewId, chair] : chairs_)
         chair.deaf = chair.deaf || chair.userId == userId;
+    // A move still on its way to this phone never reaches it; when nobody else heard it, it was the
+    // master's alone.
+    std::erase_if(onTheirWay_,
+                  [&](const HeardMove& move) { return trace_.now() - move.at > slowestMessageSeconds; });
+    for (HeardMove& move : onTheirWay_) {
+        if (move.listeners.removeAll(userId) > 0 && move.listeners.isEmpty())
+            heardByNobody(move.master, move.roundId, move.index, move.at);
+    }
 }
 
 void Referee::fromAnyone(const QString& sender, bool isMaster, const RoomCall& call) {
@@ -315,7 +339,8 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
     // Only a chaal calls for the showdown; the stake of a show or side show does not.
     hand_.atPotLimit = limits_.potLimit > 0 && reason == "Chaal" && hand_.pot >= paise(limits_.potLimit);
     movements.push_back({chairs_[seat].userId, roundId_, -amount, chairs_[seat].gone});
-    movedAlone();
+    // A stake on a seat that the room removed reaches the others all the same, in the pot that follows it.
+    movedAlone(true);
 }
 
 void Referee::turnGiven(int seat, double stake) {
@@ -385,7 +410,7 @@ void Referee::won(int seat, qint64 pot) {
                        "the pot is won past a seat still in play");
     }
     movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
-    movedAlone();
+    movedAlone(callPassedOn_);
     settledRounds_.insert(roundId_);
     ended.push_back({roundId_, true});
     hand_ = {};
@@ -472,20 +497,25 @@ bool Referee::beats(int seat, int other) const {
     return sim::beats(hand_.cards.at(seat), hand_.cards.at(other));
 }
 
-/// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair.
-void Referee::movedAlone() {
-    const bool othersHeard = std::ranges::any_of(chairs_, [this](const auto& each) {
-        const Chair& chair = each.second;
-        return chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() &&
-               chair.userId != master_;
-    });
-    if (othersHeard)
-        return;
-    LoneMove& lone = loneMoves_[master_];
-    if (lone.roundId != roundId_)
-        lone = {roundId_};
-    lone.at = trace_.now();
-    lone.moves.emplace_back(movements.size() - 1, lone.at);
+/// A move that no other person at the table heard: those in the room, if any, are still waiting for a chair,
+/// or it was not `passedOn`, being said to a seat that the room had removed.
+void Referee::movedAlone(bool passedOn) {
+    QStringList listeners;
+    for (const auto& [viewId, chair] : chairs_) {
+        if (chair.isPerson && !chair.gone && !chair.deaf && !chair.name.isEmpty() && chair.userId != master_)
+            listeners.append(chair.userId);
+    }
+    if (listeners.isEmpty() || !passedOn)
+        return heardByNobody(master_, roundId_, movements.size() - 1, trace_.now());
+    onTheirWay_.push_back({master_, roundId_, movements.size() - 1, trace_.now(), listeners});
+}
+
+void Referee::heardByNobody(const QString& master, const QString& roundId, size_t index, double at) {
+    LoneMove& lone = loneMoves_[master];
+    if (lone.roundId != roundId)
+        lone = {roundId};
+    lone.moves.emplace_back(index, at);
+    excuseLoneMoves(master);
 }
 
 bool Referee::anyPersonSeated() const {

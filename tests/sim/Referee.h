@@ -9,6 +9,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <set>
 
 namespace zorvik::sim {
@@ -37,7 +38,9 @@ class Referee {
 public:
     Referee(eTable kind, Trace& trace, DeckStats& deck) : kind_(kind), trace_(trace), deck_(deck) {}
 
-    void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame);
+    /// `roomHolds`: whether the room, before this frame, holds an object, so that calls on it are passed on.
+    void observe(const QString& sender, bool isMaster, const std::vector<roomwire::Request>& frame,
+                 const std::function<bool(int viewId)>& roomHolds);
     /// `crashed`: its connection ended without a goodbye.
     void departed(const QString& userId, bool crashed);
     /// The connection of that user ends while messages to it are on their way.
@@ -134,7 +137,9 @@ private:
     int inHand() const;
     bool beats(int seat, int other) const;
     bool anyPersonSeated() const;
-    void movedAlone();
+    void movedAlone(bool passedOn);
+    void heardByNobody(const QString& master, const QString& roundId, size_t index, double at);
+    void excuseLoneMoves(const QString& master);
 
     const eTable kind_;
     Trace& trace_;
@@ -149,16 +154,30 @@ private:
     QString master_;
     /// Somebody crashed since the last sign of a working master.
     bool crashPending_ = false;
-    /// By master: the round and time of its last stake or win that nobody else seated at the table heard.
+    /// By master: the round of its last stake or win that nobody else seated at the table heard.
     struct LoneMove {
         QString roundId;
-        double at = 0;
         /// Those of this round, by their place in `movements`, with the time of each.
         std::vector<std::pair<size_t, double>> moves;
     };
     std::map<QString, LoneMove> loneMoves_;
+    /// The last moves that other people seated heard, or were about to: the room passes a move on, but one
+    /// that is on its way to a phone whose link is cut then never arrives.
+    struct HeardMove {
+        QString master;
+        QString roundId;
+        size_t index;
+        double at;
+        QStringList listeners;
+    };
+    std::vector<HeardMove> onTheirWay_;
+    /// By user: when its link was last cut while the room's answers to it were on their way.
+    std::map<QString, double> answersLostAt_;
     /// The seat whose look was the last call heard, within the frame under way.
     int lookedAt_ = 0;
+    /// The room passes the call under way on to the others: it drops one on an object that it no longer
+    /// holds.
+    bool callPassedOn_ = true;
 };
 
 } // namespace zorvik::sim

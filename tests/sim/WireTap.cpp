@@ -25,7 +25,8 @@ void WireTap::read(Line& line, const QByteArray& frame) {
         else if (std::holds_alternative<Leave>(request))
             line.inRoom = false;
     }
-    referee_.observe(line.userId, service_.isMaster(line.userId), requests);
+    referee_.observe(line.userId, service_.isMaster(line.userId), requests,
+                     [&](int viewId) { return service_.holds(line.userId, viewId); });
 }
 
 void WireTap::checkRoom() {
