@@ -212,6 +212,30 @@ TEST_F(BotsLeftToAnHeir, AnHeirThatGoesBeforeHearingOfTheRoleLeavesTheMasterToRe
     EXPECT_EQ(client(0).table, nullptr);
 }
 
+TEST_F(Bots, AStakeOfOneThatWentIsBookedByTheNextMasterWhenTheLastDiedBeforeItWasDelivered) {
+    handOverBots(1);
+    TableClient& dying = client(0);
+    dying.goToTable(choice);
+    world.settle();
+    const TableClient& heir = join();
+    ASSERT_TRUE(world.runUntil([&] { return pot() == 0 && heir.seat()->isSeated(); }, 30));
+    const Seat bot = bots().value(0);
+    ASSERT_TRUE(bot);
+    // The room is slow to confirm to the master the stake it took for the computer player.
+    dying.dialer.delay = [] { return 1.0; };
+    ASSERT_TRUE(world.runUntil([&] { return !bot->bets.undelivered().isEmpty(); }, 30));
+    const NextBit stake = bot->bets.undelivered().last();
+    dying.table->botSeating.dismissAll();
+    // The others hear the stake and the seat go; the master dies before it hears the room confirm either.
+    world.advance(1.5);
+    ASSERT_TRUE(heir.table->seats.bots().isEmpty());
+    dying.dialer.cut();
+    clients.pop_front();
+    world.advance(10);
+    ASSERT_EQ(&master(), &heir);
+    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake.EventID, &standin::Bet::eventId), 1);
+}
+
 TEST_F(Bots, ALonePlayerAsksAgainAfterAFailedRequest) {
     TableClient& lone = join();
     world.settle();

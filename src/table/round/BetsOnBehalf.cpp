@@ -14,18 +14,26 @@ constexpr qsizetype mostKept = 5 * 16 * NextBets::roundsRemembered;
 } // namespace
 
 void BetsOnBehalf::seatGone(const PlayerManager& seat) {
-    // The master takes computer players away itself, and has posted their bets.
-    if (seat.playerData.IsBot)
+    if (seat.playerData.IsBot) {
+        // The master takes computer players away itself and posts their bets once the room has delivered
+        // them, which it may not live to see: a successor posts what reached it.
+        if (!table_.isMaster())
+            keepDeparted(seat.bets.known());
         return;
+    }
     if (table_.isMaster())
         return post(seat.bets);
     const ManagerInfo& round = table_.managerInfo;
     if (seat.playerData.isInHand() && !seat.IsMine())
         leftTheHand_.append({seat.playerData, round.CurrentRoomID, round.currentPlayerStepID == seat.viewId});
-    departed_ += seat.bets.known();
-    departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
+    keepDeparted(seat.bets.known());
     // Moved here by the master that this client just was: the new master may have seen the seat go first.
     postOnceDelivered(seat.bets.undelivered());
+}
+
+void BetsOnBehalf::keepDeparted(const QList<NextBit>& bets) {
+    departed_ += bets;
+    departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
 }
 
 void BetsOnBehalf::tookOver() {

@@ -23,7 +23,7 @@ class BetsOnBehalf {
 public:
     explicit BetsOnBehalf(ZeviVorudTable& table) : table_(table) {}
 
-    /// On every client: a person's seat object has gone.
+    /// On every client: a seat object has gone.
     void seatGone(const PlayerManager& seat);
     /// The new master posts for the seats that have gone and for the computer players, whose last master
     /// may have had no time to.
@@ -46,6 +46,7 @@ private:
         bool heldTurn;
     };
 
+    void keepDeparted(const QList<NextBit>& bets);
     void post(const NextBets& bets);
     void postOnceDelivered(const QList<NextBit>& bets);
     void postNow(const QList<NextBit>& bets);
