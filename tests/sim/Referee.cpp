@@ -385,6 +385,8 @@ void Referee::turnGiven(int seat, double stake) {
             trace_.require(!between || isOut(other), "a turn is skipped");
         }
     }
+    // The master counts a seat that it gives the turn as in the hand, whatever pack was asked of it before.
+    hand_.mayBeOut.remove(seat);
     hand_.turn = seat;
     hand_.turnPaid = false;
     hand_.comparing.clear();

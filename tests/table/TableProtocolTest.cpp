@@ -191,15 +191,21 @@ TEST_P(PackBehindItsBack, ThatEndsTheHandOnANewMasterStandsOnItsSendersCopyToo) 
 
 TEST_F(TableTrust, OnlyASeenSeatAsksForASideShowAndOnlyOfASeenOne) {
     TableClient& receiver = before(client(1));
+    const double blindStake = seatOf(client(1)).currentBootPlayer;
     expectIgnored(1, viewOf(1), "CallSideShow");
     client(1).see();
     world.settle();
     expectIgnored(1, viewOf(1), "CallSideShow");
     receiver.see();
     world.settle();
+    // The refused blind request prices nothing: the side show costs the stake the seat has since its look.
+    const double stakes = pot();
+    const double seenStake = seatOf(client(1)).currentBootPlayer;
+    ASSERT_GT(seenStake, blindStake);
     client(1).seat()->OnPlayerSeenCard();
     world.settle();
     EXPECT_TRUE(receiver.controls().PanelAcceptSideShow.active);
+    EXPECT_EQ(pot(), stakes + seenStake);
     expectAgreement();
 }
 
