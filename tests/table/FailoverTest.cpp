@@ -508,6 +508,24 @@ TEST_P(OlderRecord, ANewcomerLearnsALookAndItsRaiseFromALaterRecordThanTheFirstI
 INSTANTIATE_TEST_SUITE_P(Departures, OlderRecord, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "LookWithoutRaise" : "BeforeTheLook"; });
 
+TEST_F(Departures, ANewcomerLearnsAPackThatEndedTheHandFromALaterRecordThanTheFirstItHeard) {
+    startHand(3);
+    press(pack);
+    const Seat packer = master().table->seats.withUserId(turnHolder().id);
+    const PlayerData older = packer->playerData;
+    press(pack);
+    world.settle();
+    // That record reaches the room after the pack, which the newcomer entered too late to hear; no turn
+    // follows that would tell it who is still in the hand.
+    const TableClient& newcomer = enterSlowly();
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.table->rooms.inRoom(); }, 5));
+    packer->send<rpc::InitUI>(packer->myUI->objectName(), older);
+    ASSERT_TRUE(world.runUntil([&] { return newcomer.seat() != nullptr; }, 5));
+    world.settle();
+    EXPECT_TRUE(newcomer.table->seats.withUserId(packer->playerData._DeviceID)->playerData.IsPacked);
+    expectAgreement();
+}
+
 TEST_F(Departures, ANewcomerLearnsABalanceThatTheMastersRecordOfTheSeatMissed) {
     startHand(2);
     const Seat seat = master().table->seats.withUserId(client(1).id);

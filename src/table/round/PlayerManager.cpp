@@ -94,12 +94,19 @@ void PlayerManager::OnlySetPLayerDataInManager(const PlayerData& record) {
     myUI->RefreshCoinsValue();
 }
 
-/// A look that came before this copy entered the room, which an older record of the seat did not have.
-void PlayerManager::takeMissedLook(const PlayerData& record) {
+/// A look or a pack that came before this copy entered the room, which an older record of the seat did not
+/// have.
+void PlayerManager::takeMissedMoves(const PlayerData& record) {
     PlayerData& p = playerData;
     const bool sameHand =
         p.hasHand() && std::ranges::equal(p.currentCards, record.currentCards, isSameDrawnCard);
-    if (!isSeated() || !record.IsSeenCard || !sameHand)
+    if (!isSeated() || !sameHand)
+        return;
+    // The master may seat an earlier newcomer with a record from before a pack that it hears only later, such
+    // as a computer player's, which the room passes back to it after the others.
+    if (record.IsPacked && p.isInHand())
+        PackPlayerByServer();
+    if (!record.IsSeenCard)
         return;
     // The owner's raise on seeing follows its look, so an older record may have brought the look alone.
     p.currentBootPlayer = std::max(p.currentBootPlayer, record.currentBootPlayer);
@@ -120,7 +127,7 @@ void PlayerManager::InitUI(const QString& chairName, const PlayerData& record) {
     // A copy that is seated already may have heard a move which the master had not when it sent this.
     PlayerUI* chair = table_.view.chairNamed(chairName);
     if (!awaitsChair())
-        return takeMissedLook(record);
+        return takeMissedMoves(record);
     if (!chair || chair->currentPlayer())
         return;
     playerData = record;

@@ -134,7 +134,7 @@ private:
     /// In the coming hand, sitting out or out of limit.
     void placeForHand();
     void takeLastCard();
-    void takeMissedLook(const PlayerData& record);
+    void takeMissedMoves(const PlayerData& record);
     void applyBlindLimit();
     void raiseToSeenStake();
     void endTurn();
