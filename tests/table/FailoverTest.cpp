@@ -367,6 +367,24 @@ TEST_F(Departures, ASeatThatWentIsBookedOneStakeThatNobodyHeardAtMost) {
     EXPECT_EQ(stakes(), before + QStringList{"Blind -1"});
 }
 
+TEST_F(Departures, TheBootOfASeatThatWentBeforeASlowMasterDealtItInIsBookedWhenTheMasterDiesToo) {
+    // The master hears everything half a second late. Client 2 drops as the master deals: the others hear
+    // it before the hand begins, the master only after it took the boot, which the room drops but for the
+    // pot after it. The master then dies before the room's answer tells it that the boot got through.
+    for (int i = 0; i < 3; ++i)
+        join();
+    client(0).dialer.delay = [] { return 0.5; };
+    world.runUntil([this] { return client(0).table->managerInfo.isGivingCards; }, 10);
+    client(2).dialer.cut();
+    world.advance(0.8);
+    ASSERT_EQ(client(1).table->managerInfo.totalPot, 3);
+    client(0).dialer.cut();
+    world.advance(20);
+    EXPECT_THAT(posts(client(2).id), ElementsAre("Boot -1"));
+    EXPECT_THAT(payouts(), ElementsAre("Winner 3"));
+    EXPECT_EQ(wallet(client(0).id) + wallet(client(1).id) + wallet(client(2).id), 3000);
+}
+
 TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
     startHand(3);
     playUntilTurnOf(client(1));

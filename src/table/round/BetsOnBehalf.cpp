@@ -24,8 +24,12 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
     if (table_.isMaster())
         return post(seat.bets);
     const ManagerInfo& round = table_.managerInfo;
-    if (seat.playerData.isInHand() && !seat.IsMine())
-        leftTheHand_.append({seat.playerData, round.CurrentRoomID, round.currentPlayerStepID == seat.viewId});
+    // A seat that goes before the hand's first stake here may yet be dealt in by a master that has not
+    // heard it go, and its boot taken.
+    const bool beforeHand = !seat.playerData.isInHand() && seat.isSeated() && round.totalPot == 0;
+    if ((seat.playerData.isInHand() || beforeHand) && !seat.IsMine())
+        leftTheHand_.append(
+            {seat.playerData, round.CurrentRoomID, round.currentPlayerStepID == seat.viewId, beforeHand});
     keepDeparted(seat.bets.known());
     // Moved here by the master that this client just was: the new master may have seen the seat go first.
     postOnceDelivered(seat.bets.undelivered());
@@ -56,15 +60,25 @@ void BetsOnBehalf::potAnnounced(double pot) {
     if (!unheard || !isCashTable(table_.typeTable) || table_.isMaster() || leftTheHand_.isEmpty())
         return;
     // Only a seat that went can have been sent a stake that nobody heard; of several, the one whose turn it
-    // was. The master takes one such stake at most before it hears the seat go.
-    const auto heldTurn = [](const Departure& gone) { return gone.heldTurn; };
-    qsizetype whose = leftTheHand_.size() == 1 ? 0 : -1;
-    if (whose < 0 && std::ranges::count_if(leftTheHand_, heldTurn) == 1)
+    // was. The master takes one such stake at most before it hears the seat go. A seat that went before
+    // the hand began here is the one only when none went in the hand, and then the stake was its boot.
+    const auto inHand = [](const Departure& gone) { return !gone.beforeHand; };
+    const auto heldTurn = [](const Departure& gone) { return gone.heldTurn && !gone.beforeHand; };
+    const qsizetype inTheHand = std::ranges::count_if(leftTheHand_, inHand);
+    qsizetype whose = -1;
+    if (inTheHand == 1)
+        whose = std::ranges::find_if(leftTheHand_, inHand) - leftTheHand_.begin();
+    else if (inTheHand > 1 && std::ranges::count_if(leftTheHand_, heldTurn) == 1)
         whose = std::ranges::find_if(leftTheHand_, heldTurn) - leftTheHand_.begin();
+    else if (inTheHand == 0 && leftTheHand_.size() == 1)
+        whose = 0;
     if (whose < 0)
         return;
-    const PlayerData seat = leftTheHand_.takeAt(whose).seat;
-    const QString bidType = seat.currentBootPlayer == 0 ? "Boot" : seat.IsSeenCard ? "Chaal" : "Blind";
+    const Departure gone = leftTheHand_.takeAt(whose);
+    const PlayerData& seat = gone.seat;
+    const QString bidType = seat.currentBootPlayer == 0 || gone.beforeHand ? "Boot"
+                            : seat.IsSeenCard                              ? "Chaal"
+                                                                           : "Blind";
     const NextBit bet = NextBets::betOf(table_, seat, seat._DeviceID, wholePaise(pot - potBefore), "-",
                                         bidType, NextBets::stakeEvent(potBefore));
     departed_.append(bet);

@@ -44,6 +44,7 @@ private:
         PlayerData seat;
         QString round;
         bool heldTurn;
+        bool beforeHand;
     };
 
     void keepDeparted(const QList<NextBit>& bets);
@@ -53,7 +54,7 @@ private:
 
     ZeviVorudTable& table_;
     QList<NextBit> departed_;
-    /// People's seats that went in the running hand.
+    /// People's seats that went in the running hand, or just before it.
     QList<Departure> leftTheHand_;
     std::optional<qint64> stakeHeardAt_; // the pot before the last stake heard, in paise
 };
