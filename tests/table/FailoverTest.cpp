@@ -385,6 +385,33 @@ TEST_F(Departures, TheBootOfASeatThatWentBeforeASlowMasterDealtItInIsBookedWhenT
     EXPECT_EQ(wallet(client(0).id) + wallet(client(1).id) + wallet(client(2).id), 3000);
 }
 
+TEST_F(Departures, ADealTakenOverHandsOutNoCardOfASeatThatSitsTheHandOut) {
+    // The master deals client 2's seat in; client 1 placed it out of limit, as by a balance that client 2's slow
+    // link has not bettered yet. Client 1 inherits the deal after the seat has its first card, and deals on
+    // to itself and client 3, without the seat and without its card.
+    choice = tableOf(eTable::Standard, 1, 128, 128);
+    join();
+    join();
+    TableClient& sitter = join();
+    join();
+    sitter.dialer.delay = [] { return 1.0; };
+    PlayerData& held = client(1).table->seats.withUserId(sitter.id)->playerData;
+    ASSERT_TRUE(world.runUntil([&] { return !isEmptyCard(held.currentCards[0]); }, 20));
+    held.playerType = ePlayerType::PlayerOutOfLimit;
+    const CardData card = held.currentCards[0];
+    client(0).dialer.cut();
+    ASSERT_TRUE(world.runUntil([&] { return client(1).table->isMaster() && client(1).table->turns.holder(); }, 20));
+
+    const QList<CardData>& deck = client(1).table->deckManager.currentDeck;
+    EXPECT_FALSE(std::ranges::any_of(deck, [&](const CardData& c) { return isSameDrawnCard(c, card); }));
+    int holders = 0;
+    for (const Seat& seat : client(1).table->seats.players())
+        holders += std::ranges::count_if(seat->playerData.currentCards,
+                                         [&](const CardData& c) { return isSameDrawnCard(c, card); });
+    EXPECT_EQ(holders, 1);
+    EXPECT_TRUE(seatOf(client(1)).hasHand());
+}
+
 TEST_F(Departures, APackThatCrossesTheMastersDepartureLeavesItsSenderTheWinner) {
     startHand(3);
     playUntilTurnOf(client(1));
