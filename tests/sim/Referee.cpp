@@ -369,7 +369,10 @@ void Referee::turnGiven(int seat, double stake) {
     if (hand_.turn == 0) {
         QList<CardData> dealt;
         for (const auto& [holder, cards] : hand_.cards) {
-            trace_.require(isOut(holder) || cards.size() == cardsInHand, "a hand is incomplete");
+            // A seat that sits the hand out is dealt by one master and not by another that holds it out of
+            // limit; it pays nothing and never gets the turn.
+            const bool plays = hand_.players.contains(holder) && !isOut(holder);
+            trace_.require(!plays || cards.size() == cardsInHand, "a hand is incomplete");
             if (!chairs_[holder].gone)
                 dealt += cards;
         }
