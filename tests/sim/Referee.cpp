@@ -138,12 +138,15 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
         bettor->second.doubling = bettor->second.doubling || limit == 0 || limit >= 2 * bettor->second.stake;
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
-    } else if (is<CallSideShow>(call) && seat == hand_.turn && bettor->second.priced < 0 &&
-               (bettor->second.seen || inHand() <= 2)) {
+    } else if (Bettor& asker = bettor->second; is<CallSideShow>(call) && seat == hand_.turn &&
+               (asker.priced < 0 || asker.pricedByForgery) && (asker.seen || inHand() <= 2)) {
         // The master takes the stake that the seat had when it asked, at the request's first half; a look
         // after the request, which the master hears later, does not raise it. The second half alone asks
         // nothing, and a side show asked blind is no request at all.
-        bettor->second.priced = bettor->second.stake;
+        if (asker.pricedByForgery)
+            asker.forgedPrice = asker.priced;
+        asker.priced = asker.stake;
+        asker.pricedByForgery = forging;
     } else if (is<SetSeenCardTrue>(call) && hand_.cards[seat].size() == cardsInHand) {
         bettor->second.seen = kind_ != eTable::PotBlind;
     } else if (const auto raised = read<UpdateBootAmount>(call); raised && !isMaster) {
@@ -180,6 +183,7 @@ void Referee::stakeRaised(int seat, double stake, bool byMaster) {
         // A look prices no move: one asked before it keeps its stake, one asked later takes the raised one.
         if (lookedAt_ != seat) {
             bettor.priced = stake;
+            bettor.pricedByForgery = false;
             // Its look, which came first, does not undo this chaal.
             if (bettor.beforeRaise >= 0)
                 bettor.beforeRaise = std::max(bettor.beforeRaise, stake);
@@ -330,7 +334,7 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
         trace_.require(!std::exchange(hand_.turnPaid, true), "a stake is taken twice in one turn");
         const Bettor& bettor = hand_.bettors[seat];
         const double due = bettor.priced >= 0 ? bettor.priced : bettor.stake;
-        trace_.require(amount == paise(due),
+        trace_.require(amount == paise(due) || (bettor.forgedPrice >= 0 && amount == paise(bettor.forgedPrice)),
                        QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
         trace_.require(limit == 0 || amount <= paise(std::max(limit, limits_.startBoot)),
                        QString("a stake of %1 above the chaal limit of %2").arg(rupees).arg(limit));
@@ -361,7 +365,8 @@ void Referee::turnGiven(int seat, double stake) {
         Bettor& bettor = hand_.bettors[seat];
         bettor.stake = std::max(bettor.stake, stake);
         bettor.doubling = false;
-        bettor.priced = -1;
+        bettor.priced = bettor.forgedPrice = -1;
+        bettor.pricedByForgery = false;
     }
     // Until a seat's next turn, the master may not have heard of its look.
     if (const auto holder = hand_.bettors.find(seat); holder != hand_.bettors.end())

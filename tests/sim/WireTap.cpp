@@ -37,8 +37,12 @@ void WireTap::checkRoom() {
 
 void WireTap::forge(const QString& userId, const Request& request) {
     for (const Line& line : lines_) {
-        if (line.userId == userId && line.link && line.inRoom && !service_.isMaster(userId))
-            return emit line.link->received(encodeRequest(request));
+        if (line.userId == userId && line.link && line.inRoom && !service_.isMaster(userId)) {
+            referee_.forging = true;
+            emit line.link->received(encodeRequest(request));
+            referee_.forging = false;
+            return;
+        }
     }
 }
 
