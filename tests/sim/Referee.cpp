@@ -139,7 +139,8 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     } else if (is<DecreaseBet>(call) && seat == hand_.turn) {
         bettor->second.doubling = false;
     } else if (Bettor& asker = bettor->second; is<CallSideShow>(call) && seat == hand_.turn &&
-               (asker.priced < 0 || asker.pricedByForgery) && (asker.seen || inHand() <= 2)) {
+                                               (asker.priced < 0 || asker.pricedByForgery) &&
+                                               (asker.seen || inHand() <= 2)) {
         // The master takes the stake that the seat had when it asked, at the request's first half; a look
         // after the request, which the master hears later, does not raise it. The second half alone asks
         // nothing, and a side show asked blind is no request at all.
@@ -334,7 +335,8 @@ void Referee::stake(int seat, qint64 amount, const QString& reason) {
         trace_.require(!std::exchange(hand_.turnPaid, true), "a stake is taken twice in one turn");
         const Bettor& bettor = hand_.bettors[seat];
         const double due = bettor.priced >= 0 ? bettor.priced : bettor.stake;
-        trace_.require(amount == paise(due) || (bettor.forgedPrice >= 0 && amount == paise(bettor.forgedPrice)),
+        trace_.require(amount == paise(due) ||
+                           (bettor.forgedPrice >= 0 && amount == paise(bettor.forgedPrice)),
                        QString("a stake of %1 where the seat's stake is %2").arg(rupees).arg(due));
         trace_.require(limit == 0 || amount <= paise(std::max(limit, limits_.startBoot)),
                        QString("a stake of %1 above the chaal limit of %2").arg(rupees).arg(limit));

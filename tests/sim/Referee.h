@@ -99,8 +99,8 @@ private:
         bool raised = false;
         /// What the master fixed for this turn's chaal, once it has.
         double priced = -1;
-        /// `priced` comes from a request forged on the seat, which its owner's copy never heard: the owner may
-        /// ask again, after a look, and a master that heard the forged request may carry out that one.
+        /// `priced` comes from a request forged on the seat, which its owner's copy never heard: the owner
+        /// may ask again, after a look, and a master that heard the forged request may carry out that one.
         bool pricedByForgery = false;
         double forgedPrice = -1;
         /// Asked to double this turn's chaal.

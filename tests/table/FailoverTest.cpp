@@ -386,9 +386,9 @@ TEST_F(Departures, TheBootOfASeatThatWentBeforeASlowMasterDealtItInIsBookedWhenT
 }
 
 TEST_F(Departures, ADealTakenOverHandsOutNoCardOfASeatThatSitsTheHandOut) {
-    // The master deals client 2's seat in; client 1 placed it out of limit, as by a balance that client 2's slow
-    // link has not bettered yet. Client 1 inherits the deal after the seat has its first card, and deals on
-    // to itself and client 3, without the seat and without its card.
+    // The master deals client 2's seat in; client 1 placed it out of limit, as by a balance that client 2's
+    // slow link has not bettered yet. Client 1 inherits the deal after the seat has its first card, and deals
+    // on to itself and client 3, without the seat and without its card.
     choice = tableOf(eTable::Standard, 1, 128, 128);
     join();
     join();
@@ -400,7 +400,8 @@ TEST_F(Departures, ADealTakenOverHandsOutNoCardOfASeatThatSitsTheHandOut) {
     held.playerType = ePlayerType::PlayerOutOfLimit;
     const CardData card = held.currentCards[0];
     client(0).dialer.cut();
-    ASSERT_TRUE(world.runUntil([&] { return client(1).table->isMaster() && client(1).table->turns.holder(); }, 20));
+    ASSERT_TRUE(
+        world.runUntil([&] { return client(1).table->isMaster() && client(1).table->turns.holder(); }, 20));
 
     const QList<CardData>& deck = client(1).table->deckManager.currentDeck;
     EXPECT_FALSE(std::ranges::any_of(deck, [&](const CardData& c) { return isSameDrawnCard(c, card); }));

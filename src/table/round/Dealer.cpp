@@ -97,8 +97,8 @@ Routine Dealer::GiveMovingCards() {
     table_.after(fairPlayPatience, std::bind_front(inTime.callback(), false));
     co_await inTime;
 
-    // A deal taken over keeps out every card a seat holds: whole hands, which keep their cards, and the part of
-    // a hand that an earlier master dealt a seat that this one holds out of limit.
+    // A deal taken over keeps out every card a seat holds: whole hands, which keep their cards, and the part
+    // of a hand that an earlier master dealt a seat that this one holds out of limit.
     table_.deckManager.NewDeck();
     for (const Seat& seat : order)
         table_.deckManager.remove(seat->playerData.currentCards);
