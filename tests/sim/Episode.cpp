@@ -24,11 +24,14 @@ T oneOf(Random& random, std::initializer_list<T> options) {
     return options.begin()[random.Range(0, int(options.size()))];
 }
 
+/// Mostly tables that play for rupees, whose every round the backend books; the other kinds move chips or
+/// nothing, and play for their own rules.
 TableChoice chooseTable(Random& random) {
     const eTable kind =
-        random.chance(0.5)
-            ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private, eTable::Free})
-            : eTable(random.rangeInclusive(1, int(eTable::AndarBahar)));
+        random.chance(0.95)
+            ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private})
+            : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis, eTable::Ak47,
+                             eTable::Royal, eTable::PotBlind, eTable::AndarBahar});
     const double boot = oneOf(random, {0.01, 0.05, 0.25, 1.0, 10.0});
     return test::tableOf(kind, boot, wholePaise(boot * oneOf(random, {0, 5, 16, 128})),
                          wholePaise(boot * oneOf(random, {0, 12, 32, 1024})));
@@ -316,10 +319,9 @@ void Episode::auditBooks() {
     const bool cash = isCashTable(choice.currentTable);
     std::set<QString> counted;
     for (const Referee::Ended& hand : referee.ended) {
-        if (!cash) {
-            ledgerRounds += hand.paid;
+        // Chips live on the phones, and the other kinds move no balance: no books to hold them against.
+        if (!cash)
             continue;
-        }
         const bool matches = wentBack(hand.roundId) || booked[hand.roundId] == moved[hand.roundId];
         trace.require(matches, "the backend booked round " + hand.roundId + " as " +
                                    described(booked[hand.roundId]) + ", where the table moved " +

@@ -17,7 +17,7 @@ public:
     Trace trace{world.scheduler};
     const TableChoice choice;
     Referee referee;
-    /// Hands whose money balanced over every player.
+    /// Hands at a rupee table whose money balanced over every player in the backend's books.
     int ledgerRounds = 0;
     /// Virtual time at the table, without the quiet day at the end.
     double playedSeconds = 0;

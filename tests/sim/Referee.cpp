@@ -304,7 +304,7 @@ void Referee::followAndarBahar(const RoomCall& call) {
         punter = {wholePaise(punter.money + back), 0, 0};
         if (hand_.players.isEmpty()) {
             ++hands;
-            ended.push_back({roundId_, true});
+            ended.push_back({roundId_});
         }
         hand_.players.insert(call.viewId);
     }
@@ -424,7 +424,7 @@ void Referee::won(int seat, qint64 pot) {
     movements.push_back({chairs_[seat].userId, roundId_, pot, chairs_[seat].gone});
     movedAlone(callPassedOn_);
     settledRounds_.insert(roundId_);
-    ended.push_back({roundId_, true});
+    ended.push_back({roundId_});
     hand_ = {};
     ++hands;
 }
@@ -437,7 +437,7 @@ void Referee::stateSent(const ManagerInfo& state) {
         trace_.require(allOut || !anyPersonSeated(), "a hand is given up that could be finished");
         trace_.note("the pot is lost");
         lostPots[roundId_] = {hand_.pot, master_};
-        ended.push_back({roundId_, false});
+        ended.push_back({roundId_});
         hand_ = {};
         ++hands;
     }

@@ -65,10 +65,9 @@ public:
     /// whose last stake or win reached the room from a master that nobody else seated at the table heard, and
     /// that lost its connection before the room's answer could reach it.
     std::set<QString> abandoned;
-    /// The round of each hand that ended, and whether a seat was paid in it.
+    /// The round of each hand that ended.
     struct Ended {
         QString roundId;
-        bool paid;
     };
     std::vector<Ended> ended;
 
