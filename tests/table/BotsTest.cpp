@@ -236,6 +236,30 @@ TEST_F(Bots, AStakeOfOneThatWentIsBookedByTheNextMasterWhenTheLastDiedBeforeItWa
     EXPECT_EQ(std::ranges::count(world.backend.bets(), stake.EventID, &standin::Bet::eventId), 1);
 }
 
+TEST_F(Bots, AStakeThatTheMasterDiedBeforePostingIsBookedByAClientThatLostTheRoomAfterHearingIt) {
+    handOverBots(1);
+    TableClient& dying = client(0);
+    dying.goToTable(choice);
+    world.settle();
+    TableClient& leaver = join();
+    ASSERT_TRUE(world.runUntil([&] { return pot() == 0 && leaver.seat()->isSeated(); }, 30));
+    const Seat bot = bots().value(0);
+    ASSERT_TRUE(bot);
+    // The room is slow to confirm to the master the stake it took for the computer player.
+    dying.dialer.delay = [] { return 1.0; };
+    ASSERT_TRUE(world.runUntil([&] { return !bot->bets.undelivered().isEmpty(); }, 30));
+    const NextBit stake = bot->bets.undelivered().last();
+    // The other client hears the stake and loses the room; the master dies before it hears the room confirm
+    // the stake, and nobody is left to take over.
+    world.advance(1.5);
+    leaver.dialer.cut();
+    world.advance(0.1);
+    ASSERT_EQ(&master(), &dying);
+    dying.dialer.cut();
+    world.advance(10);
+    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake.EventID, &standin::Bet::eventId), 1);
+}
+
 TEST_F(Bots, ALonePlayerAsksAgainAfterAFailedRequest) {
     TableClient& lone = join();
     world.settle();

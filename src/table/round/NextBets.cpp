@@ -92,9 +92,12 @@ void NextBets::remember(const NextBit& bet) {
     }));
 }
 
-/// What this client may post for another person's seat outlives its run.
+/// What this client may post for another person's seat, or for a computer player that another client moves as
+/// the master, outlives its run. The master posts its own computer players' bets once the room has delivered
+/// them, and may not live to: a client that then leaves before anyone takes over is the last to know them.
 void NextBets::becameKnown(const NextBit& bet) {
-    if (!seat_.playerData.IsBot && !seat_.IsMine())
+    const bool othersComputer = seat_.playerData.IsBot && !table_.isMaster();
+    if ((othersComputer || !seat_.playerData.IsBot) && !seat_.IsMine())
         table_.session.keptBets.keep(bet);
 }
 
