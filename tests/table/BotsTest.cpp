@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 namespace zorvik::test {
@@ -98,6 +99,23 @@ protected:
         choice._howManyBot = count;
     }
     QList<Seat> bots() { return master().table->seats.bots(); }
+    /// Client 0 is the master of a computer player and client 1; the room is slow to confirm to the master
+    /// the stake that it has just taken for the computer player.
+    std::optional<NextBit> stakeUnconfirmedToTheMaster() {
+        handOverBots(1);
+        TableClient& master = client(0);
+        master.goToTable(choice);
+        world.settle();
+        const TableClient& other = join();
+        const Seat bot = bots().value(0);
+        if (!world.runUntil([&] { return pot() == 0 && other.seat() && other.seat()->isSeated(); }, 30) ||
+            !bot)
+            return std::nullopt;
+        master.dialer.delay = [] { return 1.0; };
+        if (!world.runUntil([&] { return !bot->bets.undelivered().isEmpty(); }, 30))
+            return std::nullopt;
+        return bot->bets.undelivered().last();
+    }
     /// The people chaal whenever they can.
     void playAlong(double seconds) {
         for (; seconds > 0; seconds -= 0.5) {
@@ -213,18 +231,10 @@ TEST_F(BotsLeftToAnHeir, AnHeirThatGoesBeforeHearingOfTheRoleLeavesTheMasterToRe
 }
 
 TEST_F(Bots, AStakeOfOneThatWentIsBookedByTheNextMasterWhenTheLastDiedBeforeItWasDelivered) {
-    handOverBots(1);
+    const std::optional<NextBit> stake = stakeUnconfirmedToTheMaster();
+    ASSERT_TRUE(stake);
     TableClient& dying = client(0);
-    dying.goToTable(choice);
-    world.settle();
-    const TableClient& heir = join();
-    ASSERT_TRUE(world.runUntil([&] { return pot() == 0 && heir.seat()->isSeated(); }, 30));
-    const Seat bot = bots().value(0);
-    ASSERT_TRUE(bot);
-    // The room is slow to confirm to the master the stake it took for the computer player.
-    dying.dialer.delay = [] { return 1.0; };
-    ASSERT_TRUE(world.runUntil([&] { return !bot->bets.undelivered().isEmpty(); }, 30));
-    const NextBit stake = bot->bets.undelivered().last();
+    const TableClient& heir = client(1);
     dying.table->botSeating.dismissAll();
     // The others hear the stake and the seat go; the master dies before it hears the room confirm either.
     world.advance(1.5);
@@ -233,31 +243,22 @@ TEST_F(Bots, AStakeOfOneThatWentIsBookedByTheNextMasterWhenTheLastDiedBeforeItWa
     clients.pop_front();
     world.advance(10);
     ASSERT_EQ(&master(), &heir);
-    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake.EventID, &standin::Bet::eventId), 1);
+    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake->EventID, &standin::Bet::eventId), 1);
 }
 
 TEST_F(Bots, AStakeThatTheMasterDiedBeforePostingIsBookedByAClientThatLostTheRoomAfterHearingIt) {
-    handOverBots(1);
+    const std::optional<NextBit> stake = stakeUnconfirmedToTheMaster();
+    ASSERT_TRUE(stake);
     TableClient& dying = client(0);
-    dying.goToTable(choice);
-    world.settle();
-    TableClient& leaver = join();
-    ASSERT_TRUE(world.runUntil([&] { return pot() == 0 && leaver.seat()->isSeated(); }, 30));
-    const Seat bot = bots().value(0);
-    ASSERT_TRUE(bot);
-    // The room is slow to confirm to the master the stake it took for the computer player.
-    dying.dialer.delay = [] { return 1.0; };
-    ASSERT_TRUE(world.runUntil([&] { return !bot->bets.undelivered().isEmpty(); }, 30));
-    const NextBit stake = bot->bets.undelivered().last();
     // The other client hears the stake and loses the room; the master dies before it hears the room confirm
     // the stake, and nobody is left to take over.
     world.advance(1.5);
-    leaver.dialer.cut();
+    client(1).dialer.cut();
     world.advance(0.1);
     ASSERT_EQ(&master(), &dying);
     dying.dialer.cut();
     world.advance(10);
-    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake.EventID, &standin::Bet::eventId), 1);
+    EXPECT_EQ(std::ranges::count(world.backend.bets(), stake->EventID, &standin::Bet::eventId), 1);
 }
 
 TEST_F(Bots, ALonePlayerAsksAgainAfterAFailedRequest) {
