@@ -16,13 +16,18 @@ protected:
         return viewer.table->seats.withUserId(owner.id)->myUI->card(0).faceUp;
     }
 
+    enum class TopUp { BeforeTheEnd, AfterTheEnd, BeforeADealThatEndsTheHand };
+
     /// A seat sits a hand out for want of money; its owner tops up and tells its balance before the next
     /// hand places the seats, on the copies that hear it before the end of the hand too early to place it.
-    void sitOutAndTopUp(bool beforeTheEnd) {
+    void sitOutAndTopUp(TopUp when) {
         join();
-        join();
+        TableClient& other = join();
         TableClient& low = join(500);
-        turnHolder();
+        if (when == TopUp::BeforeADealThatEndsTheHand)
+            ASSERT_TRUE(world.runUntil([this] { return master().table->managerInfo.isGivingBoot == 1; }));
+        else
+            turnHolder();
         ASSERT_FALSE(seatOf(low).isInGame());
         // Its own copy had placed it in the game by a balance that the master heard only after the boot,
         // which then left it in the room there; the others hold it out of limit.
@@ -34,16 +39,20 @@ protected:
             low.seat()->playerData.Money = wallet(low.id);
             low.seat()->shareBalance();
         };
-        if (beforeTheEnd)
+        if (when != TopUp::AfterTheEnd)
             topUp();
-        press(pack);
+        // Leaving during the deal leaves the master alone in the hand, the winner before its cards are out.
+        if (when == TopUp::BeforeADealThatEndsTheHand)
+            other.leave();
+        else
+            press(pack);
         ASSERT_TRUE(world.runUntil([this] { return pot() == 0; }));
-        if (!beforeTheEnd)
+        if (when == TopUp::AfterTheEnd)
             topUp();
         world.advance(0.5);
         ASSERT_EQ(master().table->managerInfo.isGivingBoot, 0);
         for (TableClient& viewer : clients)
-            EXPECT_TRUE(viewer.table->seats.withUserId(low.id)->playerData.isInGame())
+            EXPECT_TRUE(!viewer.table || viewer.table->seats.withUserId(low.id)->playerData.isInGame())
                 << viewer.id.toStdString();
         expectAgreement();
     }
@@ -244,11 +253,15 @@ TEST_F(Round, ASeatToppedUpDuringAHandIsInTheNextOneOnEveryClient) {
 }
 
 TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyByTheBalanceToldAfterTheHand) {
-    sitOutAndTopUp(false);
+    sitOutAndTopUp(TopUp::AfterTheEnd);
 }
 
 TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyByTheBalanceToldBeforeTheHandEnded) {
-    sitOutAndTopUp(true);
+    sitOutAndTopUp(TopUp::BeforeTheEnd);
+}
+
+TEST_F(Round, ASeatThatSatOutIsPlacedAlikeOnEveryCopyWhenTheHandEndsDuringTheDeal) {
+    sitOutAndTopUp(TopUp::BeforeADealThatEndsTheHand);
 }
 
 TEST_F(Round, AFreeTableMovesChipsAndOtherKindsNoBalance) {

@@ -75,6 +75,8 @@ void PlayerManager::WinHand(double pot) {
     ManagerInfo& round = table_.managerInfo;
     round.totalPot = 0;
     round.currentPlayerStepID = round.playerIdStartedSideShow = 0;
+    // A hand may end while its cards are dealt, before any copy has heard that the boot is behind it.
+    round.isGivingBoot = 0;
     StopStep();
     // A seat that sat the hand out is placed for the next one by the last balance its owner told, whether
     // that word came before the end of the hand or after it.
