@@ -1,5 +1,7 @@
 #include "tests/sim/WireTap.h"
 
+#include <QScopedValueRollback>
+
 namespace zorvik::sim {
 
 using namespace roomwire;
@@ -38,10 +40,8 @@ void WireTap::checkRoom() {
 void WireTap::forge(const QString& userId, const Request& request) {
     for (const Line& line : lines_) {
         if (line.userId == userId && line.link && line.inRoom && !service_.isMaster(userId)) {
-            referee_.forging = true;
-            emit line.link->received(encodeRequest(request));
-            referee_.forging = false;
-            return;
+            const QScopedValueRollback forging(referee_.forging, true);
+            return emit line.link->received(encodeRequest(request));
         }
     }
 }

@@ -96,8 +96,7 @@ void NextBets::remember(const NextBit& bet) {
 /// the master, outlives its run. The master posts its own computer players' bets once the room has delivered
 /// them, and may not live to: a client that then leaves before anyone takes over is the last to know them.
 void NextBets::becameKnown(const NextBit& bet) {
-    const bool othersComputer = seat_.playerData.IsBot && !table_.isMaster();
-    if ((othersComputer || !seat_.playerData.IsBot) && !seat_.IsMine())
+    if ((!seat_.playerData.IsBot || !table_.isMaster()) && !seat_.IsMine())
         table_.session.keptBets.keep(bet);
 }
 
