@@ -24,7 +24,8 @@ void publishUpdateKey(const QString& dataDir, const QString& key) {
     QSaveFile file(dataDir + "/update-key.conf");
     if (!file.open(QFile::WriteOnly) || file.write("[update]\npublic_key = " + key.toLatin1() + "\n") < 0 ||
         !file.flush() || !file.commit())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
 }
 
 int serve(const Options& options) {
@@ -62,9 +63,15 @@ int serve(const Options& options) {
                          &IdleWatch::postpone);
     }
 
+    // The next start recovers what the database kept.
+    standIns.database.onBroken = [] { QCoreApplication::exit(1); };
+
     std::cout << "zorvik-services ready " << http.address().toStdString() << ' '
               << sockets.address().toStdString() << std::endl;
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    if (const QString& broken = standIns.database.broken(); !broken.isEmpty())
+        throw std::runtime_error(broken.toStdString());
+    return code;
 }
 
 } // namespace
