@@ -89,13 +89,15 @@ void Backend::handle(const HttpRequest& request, Reply reply) {
 }
 
 template <class Step>
-HttpResponse Backend::inTransaction(const QString& address, Step step) {
+HttpResponse Backend::inTransaction(const QString& address, Step step, bool* kept) {
     try {
         const QUrl url(address);
         areas_->context.address = url.scheme() + "://" + url.authority() + "/";
         Transaction transaction(areas_->context.db);
         HttpResponse response = step();
         transaction.commit();
+        if (kept)
+            *kept = true;
         return response;
     } catch (const BadRequest& bad) {
         return httpError(bad.status, bad.reason);
@@ -107,17 +109,22 @@ HttpResponse Backend::inTransaction(const QString& address, Step step) {
 
 Handled Backend::start(const HttpRequest& request) {
     std::optional<Deferred> later;
-    HttpResponse response = inTransaction(request.address, [&] {
-        if (request.body.size() > maxBodyBytes)
-            throw BadRequest{"The request is too large", 413};
-        Handled handled = route(request);
-        if (auto* deferred = std::get_if<Deferred>(&handled)) {
-            later = std::move(*deferred);
-            return HttpResponse{};
-        }
-        return std::get<HttpResponse>(std::move(handled));
-    });
-    if (later)
+    bool kept = false;
+    HttpResponse response = inTransaction(
+        request.address,
+        [&] {
+            if (request.body.size() > maxBodyBytes)
+                throw BadRequest{"The request is too large", 413};
+            Handled handled = route(request);
+            if (auto* deferred = std::get_if<Deferred>(&handled)) {
+                later = std::move(*deferred);
+                return HttpResponse{};
+            }
+            return std::get<HttpResponse>(std::move(handled));
+        },
+        &kept);
+    // The slow work builds on what its first step kept.
+    if (later && kept)
         return std::move(*later);
     return response;
 }
