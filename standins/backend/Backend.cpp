@@ -88,6 +88,8 @@ void Backend::handle(const HttpRequest& request, Reply reply) {
          reply = std::move(reply)](const QByteArray& result) { reply(finish(address, then, result)); });
 }
 
+// "500" is for a fault that may pass, so that a client tries again; what would fail the same way next time
+// is answered with its reason.
 template <class Step>
 HttpResponse Backend::inTransaction(const QString& address, Step step, bool* kept) {
     try {
@@ -101,6 +103,11 @@ HttpResponse Backend::inTransaction(const QString& address, Step step, bool* kep
         return response;
     } catch (const BadRequest& bad) {
         return httpError(bad.status, bad.reason);
+    } catch (const DatabaseError& error) {
+        qWarning() << "Backend:" << error.what();
+        if (error.lasting)
+            return httpError(409, QString("The backend can't keep this: ") + error.what());
+        return httpError(500, "Internal error");
     } catch (const std::runtime_error& error) {
         qWarning() << "Backend:" << error.what();
         return httpError(500, "Internal error");
