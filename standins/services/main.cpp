@@ -11,8 +11,11 @@
 #include <QSaveFile>
 #include <QTcpServer>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zorvik;
 using namespace zorvik::standin;
@@ -37,6 +40,11 @@ int serve(const Options& options) {
     RealScheduler scheduler;
     SystemRandom random;
     StandIns standIns(scheduler, random, options.dataDir);
+    // The database may open in a folder that can't be written, when its journal is there already; the media
+    // and the update key could not be.
+    if (::access(QFile::encodeName(options.dataDir).constData(), W_OK) != 0)
+        throw std::runtime_error("cannot write the data folder '" + options.dataDir.toStdString() +
+                                 "': " + std::strerror(errno));
     standIns.backend.slowWork().setLimits(options.hashing);
     // The cloud's e-mail accounts share the threads and the limits, so one caller gains nothing from the
     // other path.
