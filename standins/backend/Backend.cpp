@@ -88,17 +88,26 @@ void Backend::handle(const HttpRequest& request, Reply reply) {
          reply = std::move(reply)](const QByteArray& result) { reply(finish(address, then, result)); });
 }
 
+// "500" is for a fault that may pass, so that a client tries again; what would fail the same way next time
+// is answered with its reason.
 template <class Step>
-HttpResponse Backend::inTransaction(const QString& address, Step step) {
+HttpResponse Backend::inTransaction(const QString& address, Step step, bool* kept) {
     try {
         const QUrl url(address);
         areas_->context.address = url.scheme() + "://" + url.authority() + "/";
         Transaction transaction(areas_->context.db);
         HttpResponse response = step();
         transaction.commit();
+        if (kept)
+            *kept = true;
         return response;
     } catch (const BadRequest& bad) {
         return httpError(bad.status, bad.reason);
+    } catch (const DatabaseError& error) {
+        qWarning() << "Backend:" << error.what();
+        if (error.lasting)
+            return httpError(409, QString("The backend can't keep this: ") + error.what());
+        return httpError(500, "Internal error");
     } catch (const std::runtime_error& error) {
         qWarning() << "Backend:" << error.what();
         return httpError(500, "Internal error");
@@ -107,17 +116,22 @@ HttpResponse Backend::inTransaction(const QString& address, Step step) {
 
 Handled Backend::start(const HttpRequest& request) {
     std::optional<Deferred> later;
-    HttpResponse response = inTransaction(request.address, [&] {
-        if (request.body.size() > maxBodyBytes)
-            throw BadRequest{"The request is too large", 413};
-        Handled handled = route(request);
-        if (auto* deferred = std::get_if<Deferred>(&handled)) {
-            later = std::move(*deferred);
-            return HttpResponse{};
-        }
-        return std::get<HttpResponse>(std::move(handled));
-    });
-    if (later)
+    bool kept = false;
+    HttpResponse response = inTransaction(
+        request.address,
+        [&] {
+            if (request.body.size() > maxBodyBytes)
+                throw BadRequest{"The request is too large", 413};
+            Handled handled = route(request);
+            if (auto* deferred = std::get_if<Deferred>(&handled)) {
+                later = std::move(*deferred);
+                return HttpResponse{};
+            }
+            return std::get<HttpResponse>(std::move(handled));
+        },
+        &kept);
+    // The slow work builds on what its first step kept.
+    if (later && kept)
         return std::move(*later);
     return response;
 }

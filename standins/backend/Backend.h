@@ -68,8 +68,9 @@ private:
     void sweepHourly();
     Handled start(const HttpRequest& request);
     HttpResponse finish(const QString& address, const Deferred::Then& then, const QByteArray& result);
+    /// Tells `kept` whether the transaction committed.
     template <class Step>
-    HttpResponse inTransaction(const QString& address, Step step);
+    HttpResponse inTransaction(const QString& address, Step step, bool* kept = nullptr);
     Handled route(const HttpRequest& request);
 
     std::unique_ptr<Areas> areas_;

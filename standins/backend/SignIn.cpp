@@ -35,39 +35,51 @@ Handled SignIn::registerUser(const Call& call) {
     // password would be given no password at all.
     if (byPhone && call.has("custom") && call.text("custom") != mobile)
         return answer("420", "Please choose a password that is not your mobile number.");
-    if (const auto user = users_.find(mobile)) {
-        if (user->blocked)
-            return *barred(user);
-        if (byPhone)
-            proofs_.sendCode(mobile);
-        return answer("404", "This number is already registered.");
-    }
+    if (const auto user = users_.find(mobile))
+        return registered(*user, byPhone);
     if (withPassword && !slowWork_.admits(call.caller()))
         return busy();
 
-    users_.create(mobile, {}, details);
-    if (Users::isUserName(name) && !users_.named(name))
-        users_.claimName(mobile, name);
-    if (!avatar.isEmpty())
-        profiles_.setAvatar(mobile, avatar);
-    if (referred)
-        users_.setReferrer(mobile, referralCode);
+    const auto open = [this, mobile, name, details, avatar, referred, referralCode] {
+        users_.create(mobile, {}, details);
+        if (Users::isUserName(name) && !users_.named(name))
+            users_.claimName(mobile, name);
+        if (!avatar.isEmpty())
+            profiles_.setAvatar(mobile, avatar);
+        if (referred)
+            users_.setReferrer(mobile, referralCode);
+    };
     if (!withPassword) {
+        open();
         // The app now waits for a code, except after a referral, when it asks for one itself.
         if (!referred)
             proofs_.sendCode(mobile);
         return answer("200", "OK", {{"data", profiles_.record(mobile)}});
     }
+    // The account is opened with its password hash, in one transaction, so that no failure leaves an
+    // account without its password.
     return Deferred{call.caller(), [password] { return Proofs::hashOf(password); },
-                    [this, mobile](const QByteArray& hash) {
+                    [this, mobile, open](const QByteArray& hash) {
                         if (hash.isEmpty())
                             throw std::runtime_error("out of memory while hashing a password");
+                        // Another registration of the number may have come while this one was hashed.
+                        if (const auto user = users_.find(mobile))
+                            return registered(*user, false);
+                        open();
                         proofs_.setUnproved(mobile, hash);
                         proofs_.sendCode(mobile);
                         return answer("200",
                                       "We sent a code to this number. Enter it to confirm the password.",
                                       {{"data", profiles_.record(mobile)}});
                     }};
+}
+
+HttpResponse SignIn::registered(const User& user, bool byPhone) {
+    if (user.blocked)
+        return *barred(user);
+    if (byPhone)
+        proofs_.sendCode(user.mobile);
+    return answer("404", "This number is already registered.");
 }
 
 HttpResponse SignIn::byVerificationId(const Call& call) {

@@ -23,6 +23,8 @@ public:
 
 private:
     Handled registerUser(const Call& call);
+    /// The answer to a registration of a number that has an account.
+    HttpResponse registered(const User& user, bool byPhone);
     HttpResponse byVerificationId(const Call& call);
     HttpResponse byCode(const Call& call);
     Handled byPassword(const Call& call);

@@ -11,8 +11,11 @@
 #include <QSaveFile>
 #include <QTcpServer>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zorvik;
 using namespace zorvik::standin;
@@ -24,7 +27,8 @@ void publishUpdateKey(const QString& dataDir, const QString& key) {
     QSaveFile file(dataDir + "/update-key.conf");
     if (!file.open(QFile::WriteOnly) || file.write("[update]\npublic_key = " + key.toLatin1() + "\n") < 0 ||
         !file.flush() || !file.commit())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+        throw std::runtime_error("cannot write " + file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
 }
 
 int serve(const Options& options) {
@@ -36,6 +40,11 @@ int serve(const Options& options) {
     RealScheduler scheduler;
     SystemRandom random;
     StandIns standIns(scheduler, random, options.dataDir);
+    // The database may open in a folder that can't be written, when its journal is there already; the media
+    // and the update key could not be.
+    if (::access(QFile::encodeName(options.dataDir).constData(), W_OK) != 0)
+        throw std::runtime_error("cannot write the data folder '" + options.dataDir.toStdString() +
+                                 "': " + std::strerror(errno));
     standIns.backend.slowWork().setLimits(options.hashing);
     // The cloud's e-mail accounts share the threads and the limits, so one caller gains nothing from the
     // other path.
@@ -62,9 +71,15 @@ int serve(const Options& options) {
                          &IdleWatch::postpone);
     }
 
+    // The next start recovers what the database kept.
+    standIns.database.onBroken = [] { QCoreApplication::exit(1); };
+
     std::cout << "zorvik-services ready " << http.address().toStdString() << ' '
               << sockets.address().toStdString() << std::endl;
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    if (const QString& broken = standIns.database.broken(); !broken.isEmpty())
+        throw std::runtime_error(broken.toStdString());
+    return code;
 }
 
 } // namespace

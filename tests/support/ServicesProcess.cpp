@@ -4,13 +4,14 @@
 #include <QFile>
 
 #include <csignal>
+#include <iostream>
 #include <stdexcept>
 #include <sys/prctl.h>
 
 namespace zorvik::test {
 
 ServicesProcess::ServicesProcess(QStringList arguments) : arguments_(std::move(arguments)) {
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(&process_, &QProcess::readyReadStandardError, [this] { errors(); });
     // A test that crashes must not leave its services behind.
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     start();
@@ -21,6 +22,7 @@ ServicesProcess::~ServicesProcess() {
 }
 
 void ServicesProcess::start() {
+    errors_.clear();
     process_.start(programPath("zorvik-services"),
                    QStringList{"--port", "0", "--data-dir", dataDir()} + arguments_);
     while (!process_.canReadLine() && process_.waitForReadyRead(60'000)) {
@@ -39,6 +41,13 @@ void ServicesProcess::start() {
 void ServicesProcess::kill() {
     process_.kill();
     process_.waitForFinished();
+    errors();
+}
+
+QByteArray ServicesProcess::errors() {
+    const QByteArray more = process_.readAllStandardError();
+    std::cerr << more.toStdString();
+    return errors_ += more;
 }
 
 Settings ServicesProcess::settings() const {

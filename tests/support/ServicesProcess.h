@@ -23,6 +23,8 @@ public:
     QString settingsFile() const { return folder_.filePath("zorvik.conf"); }
     QString dataDir() const { return folder_.filePath("data"); }
     qint64 processId() const { return process_.processId(); }
+    /// What it has written to its standard error since it started, which is passed on as well.
+    QByteArray errors();
 
     /// Both end in "/".
     QString httpAddress;
@@ -32,6 +34,7 @@ private:
     QStringList arguments_;
     QTemporaryDir folder_;
     QProcess process_;
+    QByteArray errors_;
 };
 
 /// Writes the settings that point an app at services on these two addresses.

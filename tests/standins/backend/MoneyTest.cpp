@@ -104,6 +104,33 @@ TEST_F(BackendMoney, ABadRequestIsAnErrorAndChangesNothing) {
     EXPECT_TRUE(backend.bets().empty());
 }
 
+// A client sends a bet again after "500" only.
+TEST_F(BackendMoney, AStakeThatCantBeKeptIsRefusedWithItsReasonWhenItWouldBeRefusedAgain) {
+    backend.fund(asha, {.deposit = 10'000});
+    const struct {
+        const char* cause;
+        const char* cure;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"CREATE TEMP TRIGGER refuse BEFORE INSERT ON round_stakes BEGIN SELECT RAISE(ABORT, 'no stakes "
+         "here'); END",
+         "DROP TRIGGER refuse", 409, "The backend can't keep this: no stakes here"},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", 500, "Internal error"}};
+    for (const auto& [cause, cure, expected, message] : cases) {
+        const QJsonObject stake = betBody(asha, "Chaal", "1");
+        world.database.run(cause);
+        const HttpResponse refused = raw("POST", "/api/nextbit", QJsonDocument(stake).toJson());
+        world.database.run(cure);
+        EXPECT_EQ(refused.status, expected) << cause;
+        EXPECT_EQ(QJsonDocument::fromJson(refused.body)["message"], message);
+        // Nothing of it was kept: sent again, it is booked.
+        EXPECT_EQ(status(post("/api/nextbit", stake)), "200") << cause;
+    }
+    EXPECT_EQ(backend.balances(asha).total(), 9'800);
+    EXPECT_EQ(backend.bets().size(), 2u);
+}
+
 TEST_F(BackendMoney, AWithdrawalIsPaidOnceAndOnlyAsConfirmed) {
     backend.fund(asha, {.deposit = 100'000, .winnings = 30'000});
     for (const char* amount : {"9", "300.01", "-100", "Infinity", "100.001"})

@@ -89,6 +89,20 @@ TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheN
     EXPECT_TRUE(backend.verifies(bala, tryPassword(bala, "open sesame")["data"]["otp_ref_Id"].toString()));
 }
 
+TEST_F(BackendSignIn, AnAccountIsOpenedWithItsPasswordOrNotAtAll) {
+    const QJsonObject registration = userBody(bala, {{"password", "open sesame"}, {"username", "bala"}});
+    world.database.run(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON user_passwords BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_NE(status(post("/api/registration", registration)), "200");
+    world.database.run("DROP TRIGGER refuse");
+    EXPECT_EQ(status(signIn(bala, "")), "404");
+    EXPECT_TRUE(backend.ledger(bala).empty());
+
+    EXPECT_EQ(status(post("/api/registration", registration)), "200");
+    EXPECT_EQ(status(tryPassword(bala, "open sesame")), "201");
+    EXPECT_EQ(backend.userName(bala), "bala");
+}
+
 TEST_F(BackendSignIn, TheOwnersSignInByPhoneRemovesAPasswordThatWasNeverProved) {
     post("/api/registration", userBody(bala, {{"password", "stranger"}}));
     EXPECT_EQ(status(tryPassword(bala, "stranger")), "201");

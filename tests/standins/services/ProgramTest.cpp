@@ -11,6 +11,11 @@
 #include <QUrl>
 #include <QWebSocket>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
 namespace zorvik::test {
 namespace {
 
@@ -212,6 +217,151 @@ TEST(ServicesProgram, AppliesABetAtOnceAndHoldsItsAnswer) {
     EXPECT_FALSE(answer.has_value() && answer->ok());
     StoredData data(services);
     EXPECT_EQ(data.backend.balances(mobile).total(), 19'800);
+}
+
+// Services whose data folder is a small disk of its own, which a test fills up or makes read-only.
+class ServicesOnASmallDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        services.kill();
+        QDir().mkpath(services.dataDir());
+        if (mount("tmpfs", path().constData(), "tmpfs", 0, "size=16m,mode=0700") != 0)
+            GTEST_SKIP() << "This test mounts a tmpfs, which is not permitted here: " << std::strerror(errno);
+        mounted_ = true;
+    }
+    ~ServicesOnASmallDisk() override {
+        if (mounted_)
+            umount2(path().constData(), MNT_DETACH);
+    }
+
+    /// Fills what is left with a file of its own.
+    void fill() {
+        QFile filler(services.dataDir() + "/filler");
+        ASSERT_TRUE(filler.open(QFile::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        struct statvfs disk {};
+        ASSERT_EQ(statvfs(path().constData(), &disk), 0);
+        ASSERT_LT(disk.f_bavail * disk.f_bsize, block.size());
+    }
+    void free() { ASSERT_TRUE(QFile::remove(services.dataDir() + "/filler")); }
+    void setReadOnly(bool readOnly) {
+        ASSERT_EQ(
+            mount(nullptr, path().constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr), 0)
+            << std::strerror(errno);
+    }
+
+    HttpResponse stake(const QString& event) {
+        return client.fetch("/api/nextbit", with(betBody(mobile, "Chaal", "1"),
+                                                 {{"NewGeneratedId", "round"}, {"EventID", event}}));
+    }
+
+    ServicesProcess services;
+    Client client{services};
+
+private:
+    QByteArray path() const { return services.dataDir().toLocal8Bit(); }
+
+    bool mounted_ = false;
+};
+
+TEST_F(ServicesOnASmallDisk, AnswerDoneOnlyWhatTheyKeptWhenItIsFull) {
+    openWallets(services, {mobile});
+    const QString newcomer = "9000000003";
+
+    fill();
+    const QString registered =
+        client.post("/api/registration", registration(newcomer, "password"))["status"].toString();
+    // Found malformed once its money has moved, a stake is undone.
+    QJsonObject malformed = betBody(mobile, "Chaal", "1");
+    malformed.remove("GameRoom_2");
+    EXPECT_EQ(client.fetch("/api/nextbit", malformed).status, 400);
+    int acknowledged = 0;
+    QStringList refused;
+    for (int i = 0; i < 10; ++i) {
+        const QString event = QString("full/%1").arg(i);
+        const HttpResponse answer = stake(event);
+        if (QJsonDocument::fromJson(answer.body)["status"] == "200")
+            ++acknowledged;
+        else
+            refused << event;
+        // A fault that may pass, for the client to send again.
+        EXPECT_THAT(answer.status, testing::AnyOf(200, 500)) << answer.body.data();
+    }
+
+    free();
+    for (int i = 0; i < 10; ++i)
+        acknowledged += client.bet(mobile, "Chaal", "1", "round", QString("freed/%1").arg(i)) == "200";
+    // Nothing of what was refused was kept: sent again, it is booked.
+    for (const QString& event : refused)
+        acknowledged += QJsonDocument::fromJson(stake(event).body)["status"] == "200";
+    EXPECT_EQ(acknowledged, 20);
+    // An account exists with its password or not at all.
+    EXPECT_EQ(client.post("/api/registration", registration(newcomer, "password"))["status"],
+              registered == "200" ? "404" : "200");
+    EXPECT_EQ(
+        client.post("/api/login", {{"mobile", newcomer}, {"password", "password"}, {"otp", ""}})["status"],
+        "201");
+
+    services.kill();
+    services.start();
+    const QJsonObject wallet =
+        call(services, "GET", "/api/userWalletUpdate?mobile=" + mobile)["data"].toObject();
+    EXPECT_EQ(wallet["Deposit_Cash"].toDouble() + wallet["Wining_Cash"].toDouble() +
+                  wallet["Bonus_Cash"].toDouble(),
+              200 - acknowledged);
+}
+
+TEST_F(ServicesOnASmallDisk, DoNotStartWhenItIsReadOnly) {
+    services.start();
+    services.kill();
+    const QString database = services.dataDir() + "/services.sqlite";
+    // As a kill leaves the database, with its journal beside it, and as it is left when closed.
+    for (const bool closed : {false, true}) {
+        if (closed) {
+            setReadOnly(false);
+            StoredData{services};
+        }
+        ASSERT_EQ(QFile::exists(database + "-wal"), !closed);
+        setReadOnly(true);
+        QProcess program;
+        program.start(programPath("zorvik-services"), {"--port", "0", "--data-dir", services.dataDir()});
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_FALSE(program.readAllStandardOutput().contains("ready"));
+        const QString lastLine =
+            QString::fromUtf8(program.readAllStandardError()).trimmed().section('\n', -1);
+        EXPECT_THAT(lastLine.toStdString(), testing::HasSubstr(database.toStdString()))
+            << "closed: " << closed;
+    }
+}
+
+TEST(ServicesProgram, RefusesEveryWriteOnceItsDataFolderIsRemovedOrReplaced) {
+    const std::pair<const char*, std::function<void(const QString&)>> changes[] = {
+        {"removed", [](const QString& folder) { QDir(folder).removeRecursively(); }},
+        {"replaced by a copy", [](const QString& folder) {
+             QDir().rename(folder, folder + ".old");
+             QDir().mkpath(folder);
+             for (const QString& name : QDir(folder + ".old").entryList(QDir::Files))
+                 QFile::copy(folder + ".old/" + name, folder + "/" + name);
+         }}};
+    for (const auto& [change, make] : changes) {
+        ServicesProcess services;
+        openWallets(services, {mobile});
+        Client client{services};
+        ASSERT_EQ(client.bet(mobile, "Chaal", "1", "round", "before"), "200");
+        make(services.dataDir());
+        const HttpResponse refused =
+            client.fetch("/api/nextbit", with(betBody(mobile, "Chaal", "1"),
+                                              {{"NewGeneratedId", "round"}, {"EventID", "after"}}));
+        EXPECT_EQ(refused.status, 500) << change;
+        waitUntil([&] { return services.errors().contains("removed or replaced"); }, 10);
+        EXPECT_THAT(services.errors().toStdString(),
+                    testing::HasSubstr("the database " + services.dataDir().toStdString() +
+                                       "/services.sqlite was removed or replaced"))
+            << change;
+    }
 }
 
 TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
