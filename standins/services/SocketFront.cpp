@@ -104,9 +104,9 @@ void SocketFront::admit(qintptr descriptor) {
     auto* socket = new QTcpSocket(listener_.get());
     socket->setSocketDescriptor(descriptor);
     const QString address = socket->peerAddress().toString();
-    if (int(connections_.size()) >= capacity_ && !unproved_.empty())
+    if (open_ >= capacity_ && !unproved_.empty())
         drop(*unproved_.front());
-    if (int(connections_.size()) >= capacity_ || perAddress_.value(address) >= limits_.perAddress) {
+    if (open_ >= capacity_ || perAddress_.value(address) >= limits_.perAddress) {
         socket->abort();
         socket->deleteLater();
         return;
@@ -120,6 +120,7 @@ void SocketFront::admit(qintptr descriptor) {
     connection.since = connection.lastHeard = clock_.elapsed();
     connection.unproved = unproved_.insert(unproved_.end(), &connection);
     ++perAddress_[address];
+    ++open_;
     QObject::connect(socket, &QObject::destroyed, [this, socket] { forget(socket); });
     // After the socket's reader has taken what it could, the rest waits for more.
     QObject::connect(
@@ -221,6 +222,7 @@ void SocketFront::drop(Connection& connection) {
 
 void SocketFront::release(Connection& connection) {
     connection.closing = true;
+    --open_;
     if (!connection.greeted)
         unproved_.erase(connection.unproved);
     held_ -= std::exchange(connection.held, 0);

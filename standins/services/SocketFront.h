@@ -84,6 +84,7 @@ private:
     std::unique_ptr<QTcpServer> listener_;
     QWebSocketServer upgrader_{"zorvik-services", QWebSocketServer::NonSecureMode};
     std::map<QTcpSocket*, Connection> connections_;
+    int open_ = 0; // those of them that are not closing
     /// The connections that have said nothing yet, oldest first: the first to go when all places are taken.
     std::list<Connection*> unproved_;
     QHash<QString, int> perAddress_;
