@@ -1,8 +1,7 @@
 #include "shell/AppSettings.h"
 
+#include "platform/net/Address.h"
 #include "platform/storage/Settings.h"
-
-#include <QRegularExpression>
 
 namespace zorvik {
 
@@ -26,10 +25,7 @@ AppSettings AppSettings::load(const Settings& settings) {
 }
 
 bool AppSettings::IsCloudFile(const QString& address) const {
-    // The address and a token, with nothing that could lead elsewhere.
-    const QRegularExpression file(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(CloudFilesAddress) + "[A-Za-z0-9_-]{1,128}"));
-    return !CloudFilesAddress.isEmpty() && file.match(address).hasMatch();
+    return isFileIn(address, CloudFilesAddress);
 }
 
 } // namespace zorvik

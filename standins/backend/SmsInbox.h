@@ -18,9 +18,13 @@ namespace zorvik::standin {
 class SmsInbox : public QObject, public LinkService {
     Q_OBJECT
 public:
+    /// The largest message that an app may send: it only names a number.
+    static constexpr qint64 largestMessage = 1 << 10;
+
     explicit SmsInbox(Scheduler& scheduler) : scheduler_(scheduler) {}
 
     void accept(std::unique_ptr<Link> link) override;
+    qint64 maxMessageBytes() const override { return largestMessage; }
     void send(const QString& number, const QString& text);
 
     int deviceCount() const { return static_cast<int>(devices_.size()); }

@@ -107,16 +107,9 @@ bool AccessRules::mayNotify(const QString& other) const {
     if (areFriends(me_, other) || tree_.exists({"UserRequestedFriends", me_, "List", other}) ||
         tree_.exists({"UserRequestedFriends", other, "List", me_}))
         return true;
-    for (const QJsonValue chat : tree_.get({"UserMessagesList", other}).toObject()) {
-        if (isMember(chat.toString()))
-            return true;
-    }
-    return hasCalled(me_, other) || hasCalled(other, me_);
-}
-
-bool AccessRules::hasCalled(const QString& caller, const QString& callee) const {
-    const QJsonObject offers = tree_.get({"UserCallList", callee}).toObject();
-    return std::ranges::any_of(offers, [&](const QJsonValue& offer) { return offer["UserID"] == caller; });
+    // A call offer is no relation: anybody may place one.
+    const QJsonObject inbox = tree_.get({"UserMessagesList", other}).toObject();
+    return std::ranges::any_of(inbox, [&](const QJsonValue& chat) { return isMember(chat.toString()); });
 }
 
 bool AccessRules::mayWrite(const QList<TreeWrite>& update) {

@@ -15,7 +15,7 @@ public:
     // What the user is shown of a node they may read: a user's phone and e-mail only to that user and
     // friends.
     QJsonValue shown(const CloudRef& ref, const QJsonValue& value) const;
-    // Whether `other` knows the user from the app: a friend, a request either way, a chat or a call.
+    // Whether `other` knows the user from the app: a friend, a request either way, or a chat in their inbox.
     bool mayNotify(const QString& other) const;
     // Judges an update as a whole, against the tree as it is before it.
     bool mayWrite(const QList<TreeWrite>& update);
@@ -24,7 +24,6 @@ private:
     bool isUserSearch(const CloudRef& ref) const;
     bool seesContacts(const QString& user) const;
     QJsonValue withoutContacts(const QString& user, const QJsonValue& record) const;
-    bool hasCalled(const QString& caller, const QString& callee) const;
 
     bool ownRecord(const TreeWrite& write) const;
     bool requestReceived(const TreeWrite& write) const;

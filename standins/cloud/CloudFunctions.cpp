@@ -28,6 +28,7 @@ QJsonValue CloudFunctions::call(const QString& user, const QString& function, co
     if (function == "SendFCM") {
         if (!tree_.mayNotify(user, text("_userId")))
             throw CloudRefusal{cloudError::denied};
+        countPush(user);
         const QString title = text("_title").left(maxPushText), body = text("_body").left(maxPushText);
         deliver_(text("_userId"), {{"event", "push"}, {"from", user}, {"title", title}, {"body", body}});
     } else if (function == "SharePostWithFriends") {
@@ -42,6 +43,17 @@ QJsonValue CloudFunctions::call(const QString& user, const QString& function, co
         throw CloudRefusal{cloudError::notFound};
     }
     return {};
+}
+
+void CloudFunctions::countPush(const QString& user) {
+    constexpr qint64 minute = 60'000;
+    std::deque<qint64>& sent = pushes_[user];
+    const qint64 now = tree_.now();
+    while (!sent.empty() && sent.front() <= now - minute)
+        sent.pop_front();
+    if (sent.size() >= size_t(pushesPerMinute))
+        throw CloudRefusal{cloudError::busy};
+    sent.push_back(now);
 }
 
 void CloudFunctions::requireAuthor(const QString& user, const QString& post) {

@@ -13,12 +13,10 @@ namespace zorvik::standin {
 
 namespace {
 
-constexpr qsizetype maxRequestBytes = 512 << 10;
 constexpr qint64 maxInlineFileBytes = 4 << 20;
 constexpr size_t maxListeners = 1000;
 constexpr size_t maxUploads = 8;
 constexpr size_t maxQueued = 64;
-constexpr char busy[] = "Too many requests at once. Please try again in a moment.";
 
 CloudRef refOf(const QJsonObject& request) {
     const std::optional<CloudRef> ref = CloudRef::fromWire(request);
@@ -66,13 +64,13 @@ void CloudPeer::receive(const QByteArray& text) {
     if (queued_.size() < maxQueued)
         return queued_.push_back(text);
     reply(QJsonDocument::fromJson(text).object(),
-          []() -> std::optional<QJsonObject> { throw CloudRefusal{busy}; });
+          []() -> std::optional<QJsonObject> { throw CloudRefusal{cloudError::busy}; });
 }
 
 void CloudPeer::handle(const QByteArray& text) {
     const QJsonObject request = QJsonDocument::fromJson(text).object();
     reply(request, [&] {
-        if (text.size() > maxRequestBytes)
+        if (text.size() > CloudService::largestMessage)
             throw CloudRefusal{cloudError::tooLarge};
         return answer(request);
     });
@@ -145,7 +143,7 @@ std::optional<QJsonObject> CloudPeer::signInAfter(const QJsonObject& request, Pa
     if (!hashing)
         return with(signIn(step.then(step.work())));
     if (!hashing->admits(caller_))
-        throw CloudRefusal{busy};
+        throw CloudRefusal{cloudError::busy};
     waiting_ = true;
     hashing->run(caller_, std::move(step.work),
                  [this, alive = QPointer<Link>(link_.get()), request,

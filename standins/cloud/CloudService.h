@@ -21,7 +21,11 @@ public:
                  CloudAccounts::Verifier verifier);
     ~CloudService() override;
 
+    /// The largest message that a client may send.
+    static constexpr qint64 largestMessage = 512 << 10;
+
     void accept(std::unique_ptr<Link> link) override;
+    qint64 maxMessageBytes() const override { return largestMessage; }
     static bool serves(const HttpRequest& request);
     HttpResponse handle(const HttpRequest& request) override;
 

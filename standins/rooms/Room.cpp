@@ -15,9 +15,19 @@ constexpr int objectsPerOwner = 64;
 constexpr size_t propertiesPerRoom = 64;
 constexpr int lastActorNumber = std::numeric_limits<int>::max() / viewIdsPerActor - 1;
 
+// What an object holds, near enough: its encoded size.
+qint64 sizeOf(const RoomObject& object) {
+    return encodeNotice(Instantiate{object}).size();
+}
+
 } // namespace
 
-Room::Room(QString name, RoomOptions options) : name_(std::move(name)), options_(std::move(options)) {}
+Room::Room(QString name, RoomOptions options, RoomMemory& memory)
+    : name_(std::move(name)), options_(std::move(options)), memory_(memory) {}
+
+Room::~Room() {
+    memory_.used -= bytes_;
+}
 
 RoomInfo Room::info() const {
     return {name_,           int(members_.size()), options_.maxPlayers,
@@ -145,6 +155,13 @@ bool Room::apply(int actor, const Instantiate& request) {
         objects_, [&](const auto& entry) { return entry.second.owner == object.owner; });
     if (!mayOwn || !idIsFree || owned >= objectsPerOwner)
         return false;
+    // Kept messages make way for the room's state; what is left of them is older than it.
+    const qint64 size = sizeOf(object);
+    while (bytes_ + size > memory_.perRoom && forgetOldest()) {
+    }
+    if (bytes_ + size > memory_.perRoom || memory_.used + size > memory_.all)
+        return false;
+    count(size);
     objects_[object.viewId] = object;
     members_.at(actor).lastViewId = object.viewId;
     broadcast(request, actor);
@@ -154,8 +171,9 @@ bool Room::apply(int actor, const Instantiate& request) {
 bool Room::apply(int actor, const Destroy& request) {
     if (!objects_.contains(request.viewId) || !controls(actor, request.viewId))
         return false;
+    count(-sizeOf(objects_.at(request.viewId)));
     objects_.erase(request.viewId);
-    forgetCalls(request.viewId);
+    forgetKept([&](const Kept& kept) { return kept.viewId == request.viewId; });
     broadcast(Destroyed{request.viewId, senderOf(actor)}, actor);
     return true;
 }
@@ -180,7 +198,7 @@ bool Room::apply(int actor, const RemoveBuffered& request) {
         return true;
     if (actor != master_ && !controls(actor, request.viewId))
         return false;
-    forgetCalls(request.viewId);
+    forgetKept([&](const Kept& kept) { return kept.viewId == request.viewId; });
     return true;
 }
 
@@ -243,21 +261,48 @@ void Room::keep(int actor, int viewId, const Notice& notice) {
     const auto sameAllowance = [&](const Kept& kept) {
         return kept.actor == actor && (kept.viewId == noView) == (viewId == noView);
     };
-    if (std::ranges::count_if(kept_, sameAllowance) >= keptPerSender)
-        kept_.erase(std::ranges::find_if(kept_, sameAllowance));
-    else if (kept_.size() >= keptPerRoom)
-        kept_.pop_front();
-    kept_.push_back({actor, viewId, encodeNotice(notice)});
+    if (std::ranges::count_if(kept_, sameAllowance) >= keptPerSender) {
+        const auto oldest = std::ranges::find_if(kept_, sameAllowance);
+        count(-oldest->message.size());
+        kept_.erase(oldest);
+    } else if (kept_.size() >= keptPerRoom) {
+        forgetOldest();
+    }
+    Kept& kept = kept_.emplace_back(actor, viewId, encodeNotice(notice));
+    count(kept.message.size());
+    while (bytes_ > memory_.perRoom && forgetOldest()) {
+    }
 }
 
-void Room::forgetCalls(int viewId) {
-    std::erase_if(kept_, [&](const Kept& kept) { return kept.viewId == viewId; });
+bool Room::forgetOldest() {
+    if (kept_.empty())
+        return false;
+    count(-kept_.front().message.size());
+    kept_.pop_front();
+    return true;
+}
+
+void Room::forgetKept(const std::function<bool(const Kept&)>& which) {
+    std::erase_if(kept_, [&](const Kept& kept) {
+        if (which(kept))
+            count(-kept.message.size());
+        return which(kept);
+    });
+}
+
+void Room::count(qint64 bytes) {
+    bytes_ += bytes;
+    memory_.used += bytes;
 }
 
 void Room::remove(int actor) {
     members_.erase(actor);
-    std::erase_if(objects_, [&](const auto& entry) { return entry.second.owner == actor; });
-    std::erase_if(kept_, [&](const Kept& kept) {
+    std::erase_if(objects_, [&](const auto& entry) {
+        if (entry.second.owner == actor)
+            count(-sizeOf(entry.second));
+        return entry.second.owner == actor;
+    });
+    forgetKept([&](const Kept& kept) {
         return kept.viewId == noView ? options_.cleanupCacheOnLeave && kept.actor == actor
                                      : !holds(kept.viewId);
     });

@@ -4,8 +4,18 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 
 namespace zorvik::standin {
+
+/// The bytes that the kept messages and objects of all rooms hold together.
+struct RoomMemory {
+    qint64 used = 0;
+    /// What one room may hold.
+    qint64 perRoom = 1 << 20;
+    /// What they may hold together; beyond it an object is refused.
+    qint64 all = std::numeric_limits<qint64>::max();
+};
 
 /// One room: its players, objects and kept messages. Requests are carried out one at a time, which
 /// gives every player the same order.
@@ -14,7 +24,10 @@ public:
     /// Passes a message to a player's connection. It must not call back into the room.
     using Outlet = std::function<void(const QByteArray&)>;
 
-    Room(QString name, RoomOptions options);
+    Room(QString name, RoomOptions options, RoomMemory& memory);
+    ~Room();
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
 
     RoomInfo info() const;
     RoomInfo listing() const; // with the lobby's properties only
@@ -31,6 +44,13 @@ public:
 
     void expireInactivePlayers(double now);
     bool isAbandoned(double now) const;
+    /// Nobody is active in it, since `emptySince`.
+    bool isEmpty() const { return master_ == 0; }
+    double emptySince() const { return emptySince_; }
+    /// The bytes of its kept messages and objects.
+    qint64 bytes() const { return bytes_; }
+    /// Lets go of the oldest kept message; false when there is none.
+    bool forgetOldest();
     /// Calls on an object that the room no longer holds are dropped.
     bool holds(int viewId) const;
 
@@ -66,7 +86,8 @@ private:
     void sendTo(int actor, const roomwire::Notice& notice) const;
     void broadcast(const roomwire::Notice& notice, int except = 0) const;
     void keep(int actor, int viewId, const roomwire::Notice& notice);
-    void forgetCalls(int viewId);
+    void forgetKept(const std::function<bool(const Kept&)>& which);
+    void count(qint64 bytes);
     void remove(int actor);
 
     QString name_;
@@ -74,6 +95,8 @@ private:
     std::map<int, Member> members_;
     std::map<int, RoomObject> objects_;
     std::deque<Kept> kept_;
+    RoomMemory& memory_;
+    qint64 bytes_ = 0;
     int master_ = 0; // 0 while nobody is active
     int lastActor_ = 0;
     double emptySince_ = 0;

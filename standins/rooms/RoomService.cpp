@@ -21,7 +21,14 @@ bool isValid(const CreateRoom& request) {
 
 // Counting rooms from the clock keeps their names apart across restarts: the backend files games by name.
 RoomService::RoomService(Scheduler& scheduler, RoomLimits limits)
-    : Component(scheduler), limits_(limits), lastRoomNumber_(scheduler.unixMillis()) {}
+    : Component(scheduler), lastRoomNumber_(scheduler.unixMillis()) {
+    setLimits(limits);
+}
+
+void RoomService::setLimits(RoomLimits limits) {
+    limits_ = limits;
+    memory_.all = limits.memoryBytes;
+}
 
 // No frame is larger, so a larger message is refused before it is held whole.
 qint64 RoomService::maxMessageBytes() const {
@@ -33,6 +40,7 @@ void RoomService::accept(std::unique_ptr<Link> link) {
     connect(link.get(), &Link::received, this, [this, id](const QByteArray& frame) {
         if (!receive(peers_.at(id), frame))
             drop(id);
+        trimMemory();
         flush();
     });
     connect(link.get(), &Link::closed, this, [this, id] {
@@ -41,6 +49,7 @@ void RoomService::accept(std::unique_ptr<Link> link) {
     });
     Peer& peer = peers_[id];
     peer.id = id;
+    peer.address = link->peerAddress();
     peer.link = std::move(link);
     peer.lastHeard = scheduler().now();
     if (!std::exchange(watching_, true))
@@ -132,18 +141,29 @@ bool RoomService::handleInLobby(Peer& peer, const Request& request) {
     return true;
 }
 
-QString RoomService::makerOf(const Peer& peer) {
-    return peer.identity.userId.isEmpty() ? "#" + QString::number(peer.id) : peer.identity.userId;
+QString RoomService::refusalToCreate(const Peer& peer) {
+    const auto made = [&](auto same) { return std::ranges::count_if(makers_ | std::views::values, same); };
+    if (made([&](const Maker& maker) { return maker.peer == peer.id; }) >= limits_.roomsPerClient ||
+        (!peer.address.isEmpty() &&
+         made([&](const Maker& maker) { return maker.address == peer.address; }) >= limits_.roomsPerAddress))
+        return "You have made as many rooms as anyone may";
+    if (rooms_.size() < size_t(limits_.rooms))
+        return {};
+    const auto emptiest = std::ranges::min_element(rooms_, {}, [](const auto& entry) {
+        return entry.second.isEmpty() ? entry.second.emptySince() : std::numeric_limits<double>::infinity();
+    });
+    if (emptiest == rooms_.end() || !emptiest->second.isEmpty())
+        return "There is no room for another room";
+    makers_.erase(emptiest->first);
+    rooms_.erase(emptiest);
+    return {};
 }
 
 void RoomService::create(Peer& peer, CreateRoom request) {
     if (!isValid(request))
         return reply(peer, Refused{"These room options are not valid"});
-    const QString maker = makerOf(peer);
-    if (std::ranges::count(makers_ | std::views::values, maker) >= limits_.roomsPerClient)
-        return reply(peer, Refused{"You have made as many rooms as anyone may"});
-    if (rooms_.size() >= size_t(limits_.rooms))
-        return reply(peer, Refused{"There is no room for another room"});
+    if (const QString refusal = refusalToCreate(peer); !refusal.isEmpty())
+        return reply(peer, Refused{refusal});
     const int longest = limits_.keepMinutes * 60'000;
     request.options.playerTtlMs = std::min(request.options.playerTtlMs, longest);
     request.options.emptyRoomTtlMs = std::min(request.options.emptyRoomTtlMs, longest);
@@ -151,10 +171,10 @@ void RoomService::create(Peer& peer, CreateRoom request) {
     RoomKey key{peer.identity.version, request.name};
     while (request.name.isEmpty() && (key.second.isEmpty() || rooms_.contains(key)))
         key.second = "room-" + QString::number(++lastRoomNumber_, 36);
-    const auto [room, isNew] = rooms_.try_emplace(key, key.second, request.options);
+    const auto [room, isNew] = rooms_.try_emplace(key, key.second, request.options, memory_);
     if (!isNew)
         return reply(peer, Refused{"A room with this name exists already"});
-    makers_[key] = maker;
+    makers_[key] = {peer.id, peer.address};
     enter(peer, room->second);
 }
 
@@ -245,6 +265,15 @@ void RoomService::drop(int id) {
     if (peer.room)
         leave(peer, true);
     peers_.erase(id);
+}
+
+void RoomService::trimMemory() {
+    while (memory_.used > limits_.memoryBytes) {
+        const auto largest =
+            std::ranges::max_element(rooms_, {}, [](const auto& entry) { return entry.second.bytes(); });
+        if (largest == rooms_.end() || !largest->second.forgetOldest())
+            return;
+    }
 }
 
 void RoomService::closeAbandonedRooms() {

@@ -6,10 +6,16 @@
 
 namespace zorvik::standin {
 
-/// What one client, and all of them, may hold in the room service.
+/// What one client, and all of them, may hold in the room service. A client is its connection, and its
+/// address: never the user id it names.
 struct RoomLimits {
     int roomsPerClient = 4;
-    int rooms = 1000;
+    int roomsPerAddress = 16;
+    /// When they are all taken, the room that has been empty longest makes way for a new one.
+    int rooms = 10'000;
+    /// What the kept messages and objects of all rooms may hold together; beyond it the oldest kept messages
+    /// of the largest room go. One room holds at most `RoomMemory::perRoom`.
+    qint64 memoryBytes = 256 << 20;
     /// The longest an inactive player keeps a place, and an empty room its state.
     int keepMinutes = 5;
 };
@@ -21,7 +27,7 @@ public:
     static constexpr qint64 maxBacklogBytes = 4 * 1024 * 1024;
 
     explicit RoomService(Scheduler& scheduler, RoomLimits limits = {});
-    void setLimits(RoomLimits limits) { limits_ = limits; }
+    void setLimits(RoomLimits limits);
 
     void accept(std::unique_ptr<Link> link) override;
     qint64 maxMessageBytes() const override;
@@ -40,6 +46,7 @@ private:
     struct Peer {
         int id = 0;
         std::unique_ptr<Link> link;
+        QString address; // empty for a link without one
         double lastHeard = 0;
         QByteArray outbox;
         roomwire::Hello identity; // without a user id until the client has said hello
@@ -52,7 +59,8 @@ private:
     bool handle(Peer& peer, const roomwire::Request& request);
     bool handleInLobby(Peer& peer, const roomwire::Request& request);
     void create(Peer& peer, roomwire::CreateRoom request);
-    static QString makerOf(const Peer& peer);
+    QString refusalToCreate(const Peer& peer);
+    void trimMemory();
     void join(Peer& peer, const roomwire::JoinRoom& request);
     void joinRandom(Peer& peer, const RoomProperties& expected);
     std::vector<Room*> visibleRooms(const Peer& peer);
@@ -69,8 +77,13 @@ private:
     std::map<int, Peer> peers_;
     std::vector<int> peersWithMail_;
     std::map<RoomKey, Room> rooms_;
-    /// Who made each room: the user, or the connection of a client that gave no user id.
-    std::map<RoomKey, QString> makers_;
+    struct Maker {
+        int peer;
+        QString address;
+    };
+    /// Who made each room.
+    std::map<RoomKey, Maker> makers_;
+    RoomMemory memory_;
     RoomLimits limits_;
     int lastPeerId_ = 0;
     bool watching_ = false;

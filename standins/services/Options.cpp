@@ -1,6 +1,8 @@
 #include "standins/services/Options.h"
 
+#include "standins/backend/SmsInbox.h"
 #include "standins/backend/Users.h"
+#include "standins/cloud/CloudService.h"
 
 #include <QCommandLineParser>
 #include <QStandardPaths>
@@ -40,7 +42,13 @@ QStringList mobileNumbers(const QCommandLineParser& parser, const QString& name)
 void describe(QCommandLineParser& parser) {
     const Options defaults;
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    parser.setApplicationDescription("Local stand-ins for Zorvik's game backend, room service and cloud.");
+    parser.setApplicationDescription(
+        QString("Local stand-ins for Zorvik's game backend, room service and cloud.\n"
+                "A WebSocket message is cut off once it is larger than its path allows: /cloud %1 KiB, "
+                "/rooms %2 KiB, /device %3 KiB.")
+            .arg(CloudService::largestMessage >> 10)
+            .arg(roomwire::maxFrameBytes >> 10)
+            .arg(SmsInbox::largestMessage >> 10));
     parser.addOptions({
         {{"h", "help"}, "Show this help."},
         {"port", "HTTP port; WebSockets use the next one. 0 picks free ports.", "N",
@@ -65,14 +73,46 @@ void describe(QCommandLineParser& parser) {
          QString::number(defaults.http.requestBytes >> 20)},
         {"http-held-mib", "The most MiB of unfinished HTTP requests held for all connections together.", "N",
          QString::number(defaults.http.heldBytes >> 20)},
+        {"socket-hello-seconds", "Close a WebSocket that has said nothing this long after it was made.", "N",
+         QString::number(defaults.sockets.helloSeconds)},
+        {"socket-quiet-seconds",
+         "Close a WebSocket that has sent nothing and answered no ping for this long; pings go out after a "
+         "quarter of it.",
+         "N", QString::number(defaults.sockets.quietSeconds)},
+        {"socket-held-mib",
+         "The most MiB of unfinished WebSocket messages held for all connections together; beyond it the "
+         "connection holding most is closed.",
+         "N", QString::number(defaults.sockets.heldBytes >> 20)},
+        {"socket-backlog-mib",
+         "The most MiB that may wait for one WebSocket reader; one further behind is closed.", "N",
+         QString::number(defaults.sockets.backlogBytes >> 20)},
+        {"socket-backlogs-mib",
+         "The most MiB that may wait for all WebSocket readers together; beyond it the one furthest behind "
+         "is "
+         "closed.",
+         "N", QString::number(defaults.sockets.backlogsBytes >> 20)},
+        {"sockets-per-address", "WebSockets that one address may have open at once.", "N",
+         QString::number(defaults.sockets.perAddress)},
+        {"reserved-descriptors",
+         "File descriptors that WebSockets leave to HTTP and the data; when the rest are taken, the oldest "
+         "WebSocket that has said nothing yet makes way.",
+         "N", QString::number(defaults.sockets.reservedDescriptors)},
         {"hash-threads", "Threads that hash passwords, away from the requests of everyone else.", "N",
          QString::number(defaults.hashing.threads)},
         {"hashes-per-caller", "Password hashes that one address may have waiting; more are refused.", "N",
          QString::number(defaults.hashing.perCaller)},
         {"hashes", "Password hashes that may wait in all.", "N", QString::number(defaults.hashing.total)},
-        {"rooms-per-client", "Rooms that one user may have made and not yet closed.", "N",
+        {"rooms-per-client", "Rooms that one connection may have made and not yet closed.", "N",
          QString::number(defaults.rooms.roomsPerClient)},
-        {"rooms", "Rooms in all.", "N", QString::number(defaults.rooms.rooms)},
+        {"rooms-per-address", "Rooms that the connections of one address may have made and not yet closed.",
+         "N", QString::number(defaults.rooms.roomsPerAddress)},
+        {"rooms", "Rooms in all; when they are taken, the room that has been empty longest makes way.", "N",
+         QString::number(defaults.rooms.rooms)},
+        {"rooms-mib",
+         QString("The most MiB that the kept messages and objects of all rooms hold together; beyond it the "
+                 "largest room's oldest kept messages go. One room holds at most %1 MiB.")
+             .arg(RoomMemory{}.perRoom >> 20),
+         "N", QString::number(defaults.rooms.memoryBytes >> 20)},
         {"room-keep-minutes", "The longest that an empty room, or a player's place, is kept.", "N",
          QString::number(defaults.rooms.keepMinutes)},
     });
@@ -105,11 +145,20 @@ Options Options::parse(const QStringList& arguments) {
             .http = {.idleSeconds = number(parser, "http-idle-seconds", 3600, 1),
                      .requestBytes = qint64(number(parser, "http-request-mib", 1024, 1)) << 20,
                      .heldBytes = qint64(number(parser, "http-held-mib", 16 * 1024, 1)) << 20},
+            .sockets = {.helloSeconds = number(parser, "socket-hello-seconds", 3600, 1),
+                        .quietSeconds = number(parser, "socket-quiet-seconds", 24 * 3600, 4),
+                        .heldBytes = qint64(number(parser, "socket-held-mib", 16 * 1024, 1)) << 20,
+                        .backlogBytes = qint64(number(parser, "socket-backlog-mib", 16 * 1024, 1)) << 20,
+                        .backlogsBytes = qint64(number(parser, "socket-backlogs-mib", 16 * 1024, 1)) << 20,
+                        .perAddress = number(parser, "sockets-per-address", 1'000'000, 1),
+                        .reservedDescriptors = number(parser, "reserved-descriptors", 1'000'000, 16)},
             .hashing = {.threads = number(parser, "hash-threads", 64, 1),
                         .perCaller = number(parser, "hashes-per-caller", 10'000, 1),
                         .total = number(parser, "hashes", 100'000, 1)},
             .rooms = {.roomsPerClient = number(parser, "rooms-per-client", 10'000, 1),
+                      .roomsPerAddress = number(parser, "rooms-per-address", 1'000'000, 1),
                       .rooms = number(parser, "rooms", 1'000'000, 1),
+                      .memoryBytes = qint64(number(parser, "rooms-mib", 64 * 1024, 1)) << 20,
                       .keepMinutes = number(parser, "room-keep-minutes", 24 * 60, 1)},
             .blocked = mobileNumbers(parser, "block"),
             .unblocked = mobileNumbers(parser, "unblock")};

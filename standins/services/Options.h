@@ -4,6 +4,7 @@
 #include "standins/common/SlowWork.h"
 #include "standins/rooms/RoomService.h"
 #include "standins/services/HttpFront.h"
+#include "standins/services/SocketFront.h"
 
 #include <QStringList>
 
@@ -19,6 +20,7 @@ struct Options {
     bool exitWhenIdle = false;
     Switches switches;
     HttpLimits http;
+    SocketLimits sockets;
     SlowWorkLimits hashing;
     RoomLimits rooms;
     QStringList blocked;

@@ -51,7 +51,7 @@ int serve(const Options& options) {
     standIns.cloud.hashing = &standIns.backend.slowWork();
     standIns.rooms.setLimits(options.rooms);
     HttpFront http(standIns, options.http);
-    SocketFront sockets(standIns.links);
+    SocketFront sockets(standIns.links, options.sockets);
     http.open(options.port);
     sockets.open(options.port == 0 ? 0 : options.port + 1);
     standIns.cloud.files.baseUrl = http.address();

@@ -85,6 +85,14 @@ TEST_F(Feeds, APictureIsFetchedFromTheCloudsFilesAloneAndAnyOtherShowsBroken) {
     };
     for (const auto& [address, fetched] : addresses)
         EXPECT_EQ(alice.hub.APP_SETTINGS.IsCloudFile(address), fetched) << address.toStdString();
+    // Nor does the rule lean on the setting's last "/".
+    AppSettings unended = alice.hub.APP_SETTINGS;
+    unended.CloudFilesAddress.chop(1);
+    for (const auto& [address, fetched] : addresses)
+        EXPECT_EQ(unended.IsCloudFile(address), fetched) << address.toStdString();
+    EXPECT_FALSE(unended.IsCloudFile(unended.CloudFilesAddress + "0f3a9c"));
+    unended.CloudFilesAddress = "http://127.0.0.1:2760";
+    EXPECT_FALSE(unended.IsCloudFile("http://127.0.0.1:27600/files/0f3a9c"));
 
     const QString key = addPost(0);
     store(paths::post(key).child("Type"), int(FeedType::Image));

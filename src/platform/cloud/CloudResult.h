@@ -38,6 +38,7 @@ inline constexpr char conflict[] = "The value has changed";
 inline constexpr char aborted[] = "The transaction was given up";
 inline constexpr char cancelled[] = "Cancelled";
 inline constexpr char offline[] = "The service cannot be reached";
+inline constexpr char busy[] = "Too many requests at once. Please try again in a moment.";
 } // namespace cloudError
 
 } // namespace zorvik

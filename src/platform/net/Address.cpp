@@ -1,6 +1,7 @@
 #include "platform/net/Address.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace zorvik {
@@ -23,6 +24,24 @@ bool isSafeWebAddress(const QString& address) {
 
 bool isSafeSocketAddress(const QString& address) {
     return isSafe(address, "ws");
+}
+
+bool isFileIn(const QString& address, const QString& folder) {
+    static const QRegularExpression name(
+        QRegularExpression::anchoredPattern("[A-Za-z0-9_-]{1,128}(\\.[A-Za-z0-9]{1,5})?"));
+    const QUrl file(address, QUrl::StrictMode), place(folder, QUrl::StrictMode);
+    const auto plain = [](const QUrl& url) {
+        return url.isValid() && url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment();
+    };
+    const auto port = [](const QUrl& url) { return url.port(url.scheme() == u"https" ? 443 : 80); };
+    if (!plain(file) || !plain(place) || !isSafeWebAddress(address) || file.scheme() != place.scheme() ||
+        file.host() != place.host() || port(file) != port(place))
+        return false;
+    QString base = place.path(QUrl::FullyEncoded);
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    const QString path = file.path(QUrl::FullyEncoded);
+    return path.startsWith(base) && name.match(QStringView(path).sliced(base.size())).hasMatch();
 }
 
 QString percentEncoded(const QString& value) {

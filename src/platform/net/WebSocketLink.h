@@ -7,7 +7,7 @@ class QWebSocket;
 namespace zorvik {
 
 /// A link over a WebSocket, one binary frame to a message.
-class WebSocketLink final : public Link {
+class WebSocketLink : public Link {
 public:
     static constexpr qint64 defaultMaxMessageBytes = 64 << 20;
 

@@ -21,6 +21,15 @@ Item {
         ring: !root.chair.GameActive || root.chair.isPacked ? Theme.line : Theme.gold
         ringWidth: 2
 
+        ZIcon {
+            objectName: "brokenPicture"
+            anchors.centerIn: parent
+            visible: root.chair.avatar.broken
+            name: "image-off"
+            color: Theme.line
+            size: 26
+            Accessible.name: "Picture not shown: it is kept elsewhere"
+        }
         Rectangle { anchors.fill: parent; visible: root.chair.isPacked; radius: width / 2; color: "#b0101414" }
         TapHandler { enabled: root.chair.GameActive; onTapped: root.chair.AvatarButton.click() }
     }

@@ -4,6 +4,8 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Random.h"
 #include "platform/media/Pictures.h"
+#include "platform/net/Address.h"
+#include "platform/storage/Settings.h"
 #include "table/protocol/TableInfo.h"
 #include "table/view/TableSounds.h"
 
@@ -22,11 +24,17 @@ QString oneLine(const QString& text) {
     return text.left(longestShownText).simplified();
 }
 
+// Where the game backend keeps the players' own pictures.
+QString avatarFolder(const Settings& settings) {
+    const QString base = settings.text("backend/base_address");
+    return base + (base.endsWith('/') ? "avatars/" : "/avatars/");
+}
+
 } // namespace
 
 PlayerUI::PlayerUI(Platform& platform, TableSounds& sounds, eTable kind, int idOrder)
     : Component(platform.scheduler), ring(platform.scheduler), random_(platform.random), http_(platform.http),
-      sounds_(sounds), kind_(kind), idOrder_(idOrder) {
+      sounds_(sounds), avatars_(avatarFolder(platform.settings)), kind_(kind), idOrder_(idOrder) {
     setObjectName(QString("Chair%1").arg(idOrder));
     for (CardSlot*& card : cards_)
         card = new CardSlot(platform.scheduler, this);
@@ -109,13 +117,15 @@ void PlayerUI::showAvatar(const PlayerData& data) {
     const bool isBuiltIn = data.AvatarPic >= 0 && data.AvatarPic < builtInAvatarCount;
     avatarIndex = !data.uploadPic.isEmpty() ? -1 : isBuiltIn ? data.AvatarPic : 0;
     avatar.image = {};
+    avatar.broken = !data.uploadPic.isEmpty() && !isFileIn(data.uploadPic, avatars_);
     onceDownloadImage_ = false;
     CallOnceInFrame(data.uploadPic);
 }
 
 void PlayerUI::CallOnceInFrame(const QString& imageUrl) {
-    // The address comes from another player, who must not point this client at its own files.
-    if (!imageUrl.startsWith("http") || std::exchange(onceDownloadImage_, true))
+    // The address comes from another player, who must learn nothing from it of who looked and when: only the
+    // game backend's own avatars are fetched.
+    if (!isFileIn(imageUrl, avatars_) || std::exchange(onceDownloadImage_, true))
         return;
     downloadPicture(http_, imageUrl, guard([this, binding = binding_](const QImage& picture, const QString&) {
                         if (binding != binding_)
@@ -146,6 +156,7 @@ void PlayerUI::ClearUI(int where) {
     isComputer = false;
     avatarIndex = -1;
     avatar.image = {};
+    avatar.broken = false;
     MessageBubble.SetActive(false);
 }
 

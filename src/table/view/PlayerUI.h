@@ -137,6 +137,8 @@ private:
     Random& random_;
     Http& http_;
     TableSounds& sounds_;
+    /// Where the game backend keeps its players' pictures.
+    const QString avatars_;
     const eTable kind_;
     const int idOrder_;
     std::array<CardSlot*, cardsInHand> cards_;

@@ -236,8 +236,9 @@ TEST_F(CloudRules, APushMessageReachesOnlySomebodyWhoKnowsTheSender) {
         {"{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$A','$B']}, "
          "'UserMessagesList/$B/--e':'g'}",
          true},
-        {"{'UserCallList/$B/k':{'UserID':'$A','TargetID':'$B'}}", true},
-        {"{'UserCallList/$A/k':{'UserID':'$B','TargetID':'$A'}}", true},
+        // Anybody may place a call offer, so it makes nobody known.
+        {"{'UserCallList/$B/k':{'UserID':'$A','TargetID':'$B'}}", false},
+        {"{'UserCallList/$A/k':{'UserID':'$B','TargetID':'$A'}}", false},
         {"{'UserMessagesGroups/g':{'ChatID':'g','Type':2,'Users':['$C','$B']}, "
          "'UserMessagesList/$B/--e':'g'}",
          false},

@@ -91,6 +91,26 @@ TEST_F(CloudSignIn, APushMessageReachesItsUserOnly) {
     EXPECT_EQ(received, QStringList({bala, asha, "Asha", "Hello"}));
 }
 
+TEST_F(CloudSignIn, OneSendersPushMessagesAreLimitedPerMinute) {
+    int received = 0;
+    QObject::connect(&b.cloud, &CloudClient::messageReceived, [&] { ++received; });
+    seed("{'UserFriends/$A/List/$B':0, 'UserFriends/$B/List/$A':0, "
+         "'UserFriends/$C/List/$B':0, 'UserFriends/$B/List/$C':0}");
+    const auto push = [&](CloudPhone& from) {
+        return outcome(from, &CloudClient::call, QString("SendFCM"),
+                       js("{'_userId':'$B','_title':'t','_body':'b'}").toObject())
+            .error;
+    };
+    for (int i = 0; i < standin::CloudFunctions::pushesPerMinute; ++i)
+        ASSERT_EQ(push(a), "") << i;
+    EXPECT_EQ(push(a), cloudError::busy);
+    EXPECT_EQ(push(c), "");
+    world.advance(60);
+    EXPECT_EQ(push(a), "");
+    world.settle();
+    EXPECT_EQ(received, standin::CloudFunctions::pushesPerMinute + 2);
+}
+
 class CloudStorage : public CloudTest {
 protected:
     CloudResult put(CloudPhone& phone, const QString& path, const QByteArray& bytes) {

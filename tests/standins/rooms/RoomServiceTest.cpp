@@ -79,27 +79,41 @@ TEST_F(Rooms, AnInactivePlayerKeepsItsPlaceForTheTimeToLive) {
     EXPECT_EQ(seated("cyd").heard(), "");
 }
 
-TEST_F(Rooms, OneClientHoldsFewRoomsAndNoneLivesLongEmpty) {
+TEST_F(Rooms, OneConnectionHoldsFewRoomsAndOnlyOccupiedOnesKeepOutANewOne) {
     world.rooms.setLimits({.roomsPerClient = 2, .rooms = 3, .keepMinutes = 1});
     options.emptyRoomTtlMs = std::numeric_limits<int>::max();
-    Guest& ann = connected("ann");
-    const auto make = [&](Guest& guest) {
+    const auto make = [&](Guest& guest, bool stay = false) {
         guest.createRoom("", options);
         world.settle();
         const QString heard = guest.heard();
-        guest.leaveRoom(false);
+        if (!stay && heard.isEmpty())
+            guest.leaveRoom(false);
         world.settle();
         guest.heard();
         return heard.isEmpty() ? "made" : heard;
     };
+    Guest& ann = connected("ann");
     EXPECT_EQ(make(ann), "made");
     EXPECT_EQ(make(ann), "made");
     EXPECT_EQ(make(ann), "You have made as many rooms as anyone may");
-    Guest& bob = connected("bob");
-    EXPECT_EQ(make(bob), "made");
-    EXPECT_EQ(make(connected("cyd")), "There is no room for another room");
+    // The count is the connection's, whatever user id it names.
+    EXPECT_EQ(make(connected("ann")), "made");
+
+    // The rooms left empty make way, the one empty longest first; occupied ones don't.
+    const std::vector<RoomInfo> emptyOnes = world.rooms.rooms();
+    std::vector<Guest*> occupants;
+    for (const char* who : {"cyd", "dan", "eve"}) {
+        occupants.push_back(&connected(who));
+        EXPECT_EQ(make(*occupants.back(), true), "made") << who;
+    }
+    for (const RoomInfo& gone : emptyOnes)
+        EXPECT_TRUE(std::ranges::none_of(world.rooms.rooms(),
+                                         [&](const RoomInfo& room) { return room.name == gone.name; }));
+    EXPECT_EQ(make(connected("fay")), "There is no room for another room");
 
     // An empty room asked for weeks and got a minute.
+    for (Guest* occupant : occupants)
+        occupant->leaveRoom(false);
     world.advance(61);
     EXPECT_TRUE(world.rooms.rooms().empty());
     EXPECT_EQ(make(ann), "made");

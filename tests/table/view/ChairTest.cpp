@@ -65,10 +65,11 @@ TEST_F(ChairView, ALateComerSeesBacksOnlyWhereCardsWereDealt) {
     EXPECT_EQ(chair.status(), "Packed");
 }
 
-TEST_F(ChairView, AvatarIsBuiltInOrDownloadedForThePresentPlayerOnly) {
+TEST_F(ChairView, AvatarIsBuiltInOrDownloadedFromTheBackendForThePresentPlayerOnly) {
     QImage photo(8, 8, QImage::Format_RGB32);
     photo.fill(Qt::red);
     table.http.answer("photo", encodeJpeg(photo));
+    const QString avatars = "http://127.0.0.1:27600/avatars/";
     const auto seatWith = [&](int index, const QString& address) {
         table.rival.player.AvatarPic = index;
         table.rival.player.uploadPic = address;
@@ -79,23 +80,34 @@ TEST_F(ChairView, AvatarIsBuiltInOrDownloadedForThePresentPlayerOnly) {
     EXPECT_EQ(seatWith(26, ""), 26);
     EXPECT_EQ(seatWith(27, ""), 0);
     EXPECT_EQ(seatWith(-1, ""), 0);
-    EXPECT_EQ(seatWith(5, "file:///photo.jpg"), -1);
+    EXPECT_FALSE(table.other().avatar.broken());
+
+    // Another player names the address: one anywhere else would tell its owner who looked and when.
+    for (const QString outside :
+         {"file:///photo.jpg", "https://tracker.example/photo.jpg", "http://127.0.0.1:27600/avatarsphoto.jpg",
+          "http://127.0.0.1:27601/avatars/photo.jpg", "http://127.0.0.1:27600/avatars/photo.jpg?seen=1",
+          "http://127.0.0.1:27600/api/photo"}) {
+        EXPECT_EQ(seatWith(5, outside), -1) << outside.toStdString();
+        EXPECT_TRUE(table.other().avatar.broken()) << outside.toStdString();
+    }
+    world.settle();
     EXPECT_TRUE(table.http.sentTo("photo").empty());
 
-    seatWith(5, "https://host/photo.jpg");
+    seatWith(5, avatars + "photo.jpg");
     seatWith(5, "");
     world.settle();
     EXPECT_TRUE(table.other().avatar.empty());
-    seatWith(5, "https://host/photo.jpg");
+    seatWith(5, avatars + "photo.jpg");
     world.settle();
     EXPECT_FALSE(table.other().avatar.empty());
+    EXPECT_FALSE(table.other().avatar.broken());
 
     // Only a download that failed is tried again.
-    table.other().CallOnceInFrame("https://host/again");
+    table.other().CallOnceInFrame(avatars + "again");
     EXPECT_TRUE(table.http.sentTo("again").empty());
-    seatWith(5, "https://host/missing");
+    seatWith(5, avatars + "missing");
     world.settle();
-    table.other().CallOnceInFrame("https://host/photo.jpg");
+    table.other().CallOnceInFrame(avatars + "photo.jpg");
     world.settle();
     EXPECT_FALSE(table.other().avatar.empty());
 }

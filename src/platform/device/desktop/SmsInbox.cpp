@@ -24,7 +24,8 @@ SmsInbox::SmsInbox(Scheduler& scheduler, Dialer& dialer, QString address)
 
 void SmsInbox::listen(const QString& number) {
     number_ = number;
-    sendNumber();
+    if (!number.isEmpty())
+        sendNumber();
 }
 
 void SmsInbox::dial() {
@@ -40,9 +41,9 @@ void SmsInbox::dial() {
     });
 }
 
+// Also the link's hello, with no number yet: the inbox closes a link that says nothing.
 void SmsInbox::sendNumber() {
-    if (!number_.isEmpty())
-        link_->send(json::write(Listen{number_}));
+    link_->send(json::write(Listen{number_}));
 }
 
 void SmsInbox::read(const QByteArray& message) {
