@@ -214,6 +214,50 @@ TEST(ServicesProgram, AppliesABetAtOnceAndHoldsItsAnswer) {
     EXPECT_EQ(data.backend.balances(mobile).total(), 19'800);
 }
 
+TEST(ServicesProgram, GrantsAComputerPlayerOnlyWhatATableOfTheLobbyNeeds) {
+    ServicesProcess services;
+    openWallets(services, {mobile});
+    Client client{services};
+    const auto ask = [&](const QString& kind, const QString& boot, const QString& chaal, const QString& pot) {
+        return client.post("/api/getbot", {{"game_name", kind},
+                                           {"game_room", "room"},
+                                           {"bitamount", boot},
+                                           {"mobile", mobile},
+                                           {"PotLimit", pot},
+                                           {"MaxChaal", chaal},
+                                           {"TableId", "T"},
+                                           {"usertype", "P"},
+                                           {"BidType", "Start"},
+                                           {"NewGeneratedId", "round"},
+                                           {"howManyBot", 1}});
+    };
+    const struct {
+        const char* kind;
+        const char* boot;
+        const char* chaal;
+        const char* pot;
+    } refused[] = {{"Standard", "0.5", "64", "1000000000"}, {"Standard", "0.5", "64", "1024"},
+                   {"Standard", "0.5", "1000000", "512"},   {"Standard", "7", "896", "7168"},
+                   {"Private", "0.5", "64", "512"},         {"Joker", "0.5", "64", "512"}};
+    for (const auto& limits : refused) {
+        const QJsonObject reply = ask(limits.kind, limits.boot, limits.chaal, limits.pot);
+        EXPECT_EQ(reply["status"].toString(), "420") << limits.kind << ' ' << limits.pot;
+        EXPECT_FALSE(reply["message"].toString().isEmpty());
+        EXPECT_FALSE(reply.contains("data"));
+    }
+    const QJsonArray lent = ask("Standard", "0.5", "64", "512")["data"].toArray();
+    ASSERT_EQ(lent.size(), 1);
+    EXPECT_EQ(lent[0]["totalamount"], 1024);
+
+    services.kill();
+    StoredData data(services);
+    standin::Paise granted = 0;
+    for (int number = 1; number <= 16; ++number)
+        for (const auto& entry : data.backend.ledger(QString("cpu%1").arg(number, 7, 10, QChar('0'))))
+            granted += entry.kind == standin::Ledger::Kind::Grant ? entry.change.total() : 0;
+    EXPECT_EQ(granted, 102'400);
+}
+
 TEST(ServicesProgram, RefusesAnOversizedRequestAndCarriesOnWithItsSwitches) {
     ServicesProcess services({"--maintenance", "--require-version", "22"});
     EXPECT_EQ(fetch(services, "POST", "/api/geterror", QByteArray(9 << 20, ' ')).status, 413);
