@@ -3,14 +3,21 @@
 #include "standins/backend/Context.h"
 #include "standins/backend/Releases.h"
 
+#include <algorithm>
+
 namespace zorvik::standin {
+
+bool isStakeTier(const StakeTier& limits) {
+    return std::ranges::any_of(tierBoots, [&](Paise boot) { return tierOfBoot(boot) == limits; });
+}
 
 QJsonArray limitTables() {
     QJsonArray tiers;
     for (const Paise boot : tierBoots) {
-        tiers.append(QJsonObject{{"bootamount", inRupees(boot)},
-                                 {"PotLimit", inRupees(boot * 1024)},
-                                 {"chaallimited", inRupees(boot * 128)}});
+        const StakeTier tier = tierOfBoot(boot);
+        tiers.append(QJsonObject{{"bootamount", inRupees(tier.boot)},
+                                 {"PotLimit", inRupees(tier.potLimit)},
+                                 {"chaallimited", inRupees(tier.chaalLimit)}});
     }
     return tiers;
 }

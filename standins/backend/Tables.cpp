@@ -112,14 +112,20 @@ HttpResponse Tables::enter(const Call& call) {
     return answer("200", "OK");
 }
 
+// Each computer player holds twice the pot limit, which the house grants: so the limits must be a table's of
+// the lobby, and not whatever the caller names.
 HttpResponse Tables::lendComputerPlayers(const Call& call) {
     const QString room = call.filledText("game_room");
-    const Paise potLimit = call.amount("PotLimit");
+    const StakeTier limits{call.amount("bitamount"), call.amount("MaxChaal"), call.amount("PotLimit")};
     const int wanted = call.integer("howManyBot", 0, 4);
     if (!users_.find(seatOf(call)))
         return unknownUser();
+    if (call.text("game_name") != u"Standard")
+        return answer("420", "Computer players sit only at Standard tables.");
+    if (!isStakeTier(limits))
+        return answer("420", "No table has this boot amount, chaal limit and pot limit.");
     const int count = context_.switches.computerPlayers ? wanted : 0;
-    return answer("200", "OK", {{"data", computers_.lend(room, count, 2 * potLimit)}});
+    return answer("200", "OK", {{"data", computers_.lend(room, count, 2 * limits.potLimit)}});
 }
 
 HttpResponse Tables::exit(const Call& call) {

@@ -92,26 +92,33 @@ const Figure deepPage{"deep_page_ratio", 1.5, [] {
                                                                millis, floor)};
                       }};
 
+// Each post has a file of its own, as in a real feed, so that every row fetches and decodes its picture.
 void postPictures(test::SocialApp& app, int count) {
     QFile file(test::sunsetFile(app.profileDir()));
     file.open(QIODevice::ReadOnly);
-    QString address;
-    app.social().feed.UploadFile({file.readAll(), FeedType::Image, "sunset.png"},
-                                 [&](const FileUploadCallback& answer) { address = answer.DownloadUrl; });
-    app.waitUntil("the upload", [&] { return !address.isEmpty(); });
-    int stored = 0;
+    const QByteArray picture = file.readAll();
+    int stored = 0, failed = 0;
     for (int i = 1; i <= count; ++i) {
-        Feed post{.BodyTXT = QString("Sunset %1").arg(i),
-                  .ImageURL = address + "?" + QString::number(i),
-                  .MediaWidth = 1200,
-                  .MeidaHeight = 800,
-                  .Type = FeedType::Image,
-                  .OwnerID = app.id,
-                  .ToUserID = app.id};
-        app.social().feed.AddNewPost(post,
-                                     [&](const FeedUploadCallback& answer) { stored += answer.IsSuccess; });
+        const auto post = [&app, &stored, &failed, i](const FileUploadCallback& uploaded) {
+            if (!uploaded.IsSuccess)
+                return void(++failed);
+            Feed feed{.BodyTXT = QString("Sunset %1").arg(i),
+                      .ImageURL = uploaded.DownloadUrl,
+                      .MediaWidth = 1200,
+                      .MeidaHeight = 800,
+                      .Type = FeedType::Image,
+                      .OwnerID = app.id,
+                      .ToUserID = app.id};
+            app.social().feed.AddNewPost(feed, [&](const FeedUploadCallback& answer) {
+                stored += answer.IsSuccess;
+                failed += !answer.IsSuccess;
+            });
+        };
+        app.social().feed.UploadFile({picture, FeedType::Image, QString("sunset%1.png").arg(i)}, post);
         if (i % 100 == 0 || i == count)
-            app.waitUntil("the posts", [&] { return stored == i; });
+            app.waitUntil("the posts", [&] { return stored + failed == i; });
+        if (failed > 0)
+            throw std::runtime_error("a picture or its post was not stored");
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QProcess>
 
 #include <iostream>
+#include <signal.h>
+#include <unistd.h>
 
 using namespace zorvik::bench;
 
@@ -26,12 +28,23 @@ QJsonObject measureHere(const Figure& figure) {
             {"beside", result.beside}};
 }
 
+// Nothing when the figure could not be measured: its process failed, hung or gave no number.
 QJsonObject measureApart(const Figure& figure) {
+    constexpr int longestMillis = 15 * 60 * 1000;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A group of its own, so that a figure that hangs goes with the services it started.
+    process.setChildProcessModifier([] { setpgid(0, 0); });
     process.start(QCoreApplication::applicationFilePath(), {"--here", figure.name});
-    process.waitForFinished(-1);
-    return QJsonDocument::fromJson(process.readAll().trimmed().split('\n').last()).object();
+    if (!process.waitForFinished(longestMillis)) {
+        ::kill(-pid_t(process.processId()), SIGKILL);
+        process.waitForFinished();
+        return {};
+    }
+    const QJsonObject result =
+        QJsonDocument::fromJson(process.readAll().trimmed().split('\n').last()).object();
+    const bool finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return finished && result["value"].isDouble() ? result : QJsonObject();
 }
 
 void report(const Figure& figure, const QJsonObject& result) {

@@ -180,4 +180,37 @@ TEST_F(Update, OnlyTheVisibleOfTheTwoSpareDownloadsInstalls) {
     EXPECT_EQ(installed.size(), 1);
 }
 
+TEST_F(Update, TheSpareDownloadsSayWhyTheyRefuseAPackage) {
+    reachVersionScreen();
+    const struct {
+        Switches::Package package;
+        QString refusal;
+    } cases[] = {{Switches::Package::Tampered, PackageFile::badSignature},
+                 {Switches::Package::Old, PackageFile::notNewer},
+                 {Switches::Package::Good, ""}};
+    Label& state = downloader().VersionInfoText;
+    QStringList shown;
+    QObject::connect(&state, &Label::textChanged, [&] { shown << state.text(); });
+    for (const auto& [package, refusal] : cases) {
+        SCOPED_TRACE(refusal.toStdString());
+        switches.package = package;
+        phone.logLines.clear();
+        downloader().start(downloader().DownloadFile());
+        world.advance(6);
+        EXPECT_EQ(phone.logged("File successfully downloaded and saved"), refusal.isEmpty());
+        EXPECT_EQ(QFile::remove(file("data/zorvik.apk")), refusal.isEmpty());
+
+        shown.clear();
+        downloader().start(downloader().NewDownload());
+        world.settle();
+        EXPECT_EQ(shown.contains("Download Completed!"), refusal.isEmpty()) << shown.join(", ").toStdString();
+        EXPECT_EQ(state.text(),
+                  refusal.isEmpty() ? "Download Completed" : "Download Failed Error: " + refusal);
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(phone.logLines.filter(refusal).size(), 2) << "each download logs why";
+        }
+    }
+    EXPECT_EQ(installed.size(), 1);
+}
+
 } // namespace zorvik::test

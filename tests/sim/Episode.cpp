@@ -33,6 +33,9 @@ TableChoice chooseTable(Random& random) {
             : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis, eTable::Ak47,
                              eTable::Royal, eTable::PotBlind, eTable::AndarBahar});
     const double boot = oneOf(random, {0.01, 0.05, 0.25, 1.0, 10.0});
+    // The backend lends computer players only to a Standard table with the lobby's limits.
+    if (kind == eTable::Standard && random.chance(0.5))
+        return test::tableOf(kind, boot, wholePaise(boot * 128), wholePaise(boot * 1024));
     return test::tableOf(kind, boot, wholePaise(boot * oneOf(random, {0, 5, 16, 128})),
                          wholePaise(boot * oneOf(random, {0, 12, 32, 1024})));
 }

@@ -1,18 +1,18 @@
 #include "tests/support/ComputerStake.h"
 
-#include "platform/engine/Format.h"
 #include "platform/engine/Json.h"
 
 namespace zorvik::test {
 
 void stakeForAComputerPlayer(Http& http, PlayerSave& session, double amount, const QString& room,
                              const QString& round, std::function<void()> staked) {
+    // The backend gives a computer player twice the pot limit of the lobby's table.
     const BotEnterDetails ask{.game_name = "Standard",
                               .game_room = room,
                               .bitamount = "0.5",
                               .mobile = session.newID(),
-                              .PotLimit = general(amount),
-                              .MaxChaal = "0",
+                              .PotLimit = "512",
+                              .MaxChaal = "64",
                               .TableId = "T",
                               .usertype = "P",
                               .BidType = "Start",

@@ -129,7 +129,7 @@ protected:
 };
 
 TEST_F(Bots, ALonePlayerGetsLabelledOpponentsWhoPlayAndWhoseWalletsFollow) {
-    choice = tableOf(eTable::Standard, 1, 16, 64);
+    choice = tableOf(eTable::Standard, 0.01, 1.28, 10.24);
     join();
     world.advance(21);
     ASSERT_THAT(bots().size(), testing::AllOf(testing::Ge(1), testing::Le(3)));
@@ -141,7 +141,10 @@ TEST_F(Bots, ALonePlayerGetsLabelledOpponentsWhoPlayAndWhoseWalletsFollow) {
     emit client(0).device.pausedChanged(true);
     world.settle();
     const int handsBefore = master().table->managerInfo.currentBotHand;
-    playAlong(200);
+    // Two people who always chaal take minutes to reach the pot limit of the lobby's tables.
+    for (int minutes = 0; minutes < 30 && master().table->managerInfo.currentBotHand == handsBefore;
+         ++minutes)
+        playAlong(60);
     EXPECT_GT(master().table->managerInfo.currentBotHand, handsBefore);
     while (pot() > 0)
         playAlong(0.5);

@@ -65,6 +65,8 @@ Routine APKDownloader::downLoadFromServer() {
     }
     if (store(download.body)) {
         VersionTextDebug.text = "100 %";
+    } else if (package_.refused()) {
+        co_return;
     } else {
         show("Error Saving Data", "100 %", 0);
         platform_.device.openAddress(values_.VersionUrl);
@@ -77,8 +79,10 @@ Routine APKDownloader::NewDownload() {
     const HttpResponse download = co_await reply;
     if (!download.ok())
         fail(download.errorText());
-    else
-        VersionInfoText.text = store(download.body) ? "Download Completed!" : "Download Saving Error!";
+    else if (store(download.body))
+        VersionInfoText.text = "Download Completed!";
+    else if (!package_.refused())
+        VersionInfoText.text = "Download Saving Error!";
     InstallAPKPrompt();
 }
 
@@ -99,12 +103,14 @@ Answer<HttpResponse> APKDownloader::fetch(const QString& address) {
                              [this](double done) { show(downloading, f2(done * 100) + " %", done); });
 }
 
-bool APKDownloader::store(const QByteArray& package) {
-    VersionTextDebug.text = QString("Done downloading. Size: %1").arg(package.size());
+bool APKDownloader::store(const QByteArray& download) {
+    VersionTextDebug.text = QString("Done downloading. Size: %1").arg(download.size());
     VersionColor = 1;
-    const QString error = package_.save(package);
+    const QString error = package_.save(download);
     if (error.isEmpty()) {
         platform_.log.info("Saved Data to: " + package_.path());
+    } else if (package_.refused()) {
+        fail(error);
     } else {
         platform_.log.error("Failed To Save Data to: " + package_.path());
         platform_.log.error("Error: " + error);

@@ -33,7 +33,8 @@ private:
     void askForStorage();
     Routine downLoadFromServer();
     Answer<HttpResponse> fetch(const QString& address);
-    bool store(const QByteArray& package);
+    /// Writes the download's package; false when it is not on the disk. A refused download fails, saying why.
+    bool store(const QByteArray& download);
     void show(const QString& state, const QString& amount, double fill);
     void fail(const QString& error);
     void installApp();

@@ -83,7 +83,7 @@ QString PackageFile::save(const QByteArray& download) {
     digest_ = digestOf(release.package);
     if (!refusal_.isEmpty()) {
         QFile::remove(path());
-        return {};
+        return refusal_;
     }
     QDir().mkpath(QFileInfo(path()).path());
     QSaveFile file(path());

@@ -27,9 +27,11 @@ public:
     /// Fetches the whole package into memory; `progress` runs from 0 to 1. Silences any earlier download.
     Answer<HttpResponse> download(const QString& url, std::function<void(double)> progress = {});
     void abandonDownload() { progress_.reset(); }
-    /// Writes the package of a download that `open` accepts; returns what went wrong in writing, or nothing.
-    /// A refused download writes nothing, and `verify` tells why.
+    /// Writes the package of a download that `open` accepts. Returns why the download was refused or could
+    /// not be written, or nothing; `refused` tells the two apart. A refused download writes nothing.
     QString save(const QByteArray& download);
+    /// The last download held no package to install.
+    bool refused() const { return !refusal_.isEmpty(); }
     /// Checks the file as it lies on the disk against the digest that the last download's signature covered,
     /// and deletes one that fails. Returns why it failed, or nothing.
     [[nodiscard]] QString verify() const;

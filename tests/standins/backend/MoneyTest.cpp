@@ -31,6 +31,7 @@ struct BackendMoney : BackendFixture {
                                 {"game_room", "room"},
                                 {"game_name", "Standard"},
                                 {"bitamount", "0.5"},
+                                {"MaxChaal", "64"},
                                 {"PotLimit", "512"},
                                 {"howManyBot", 4}},
                                changes));
