@@ -10,9 +10,11 @@ namespace zorvik {
 
 MainMenuUI::MainMenuUI(const LobbyServices& services)
     : Component(services.platform.scheduler), moneyBar(services.session),
-      offer(services, [this] { return bare(); }), services_(services) {
+      offer(services, [this] { return bare(); }), heldStakes(services), services_(services) {
     moneyBar.setParent(this);
     offer.setParent(this);
+    heldStakes.setParent(this);
+    addPage(heldStakes.PanelHeldStakes);
     AddCashButton.onClick([this] { emit addCashRequested(false); });
     WithdrawButton.onClick([this] { emit withdrawRequested(); });
     connect(this, &MainMenuUI::bareChanged, &offer, &OfferPopup::review);
@@ -32,6 +34,7 @@ void MainMenuUI::addPage(Panel& page) {
 void MainMenuUI::Start() {
     PlayerSave& session = services_.session;
     session.wallet.GetUserWalletDetails(session.newID());
+    heldStakes.ask();
     if (session.save.GetAvatar() < 0 || session.save.GetAvatar() >= builtInAvatarCount)
         session.save.SaveAvatarScreen(0);
 

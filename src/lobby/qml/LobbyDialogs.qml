@@ -121,6 +121,17 @@ Item {
     }
 
     ZLazy {
+        control: root.menu.heldStakes.PanelHeldStakes
+
+        sourceComponent: MessageWindow {
+            title: root.menu.heldStakes.HeldStakesTitle.text
+            iconName: "wallet"
+            label: root.menu.heldStakes.HeldStakesText
+            dismiss: root.menu.heldStakes.CloseHeldStakes
+        }
+    }
+
+    ZLazy {
         control: root.claim.PanelUserName
         sourceComponent: ZDialog {
             title: "Choose your user name"
