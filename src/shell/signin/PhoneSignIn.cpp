@@ -77,6 +77,7 @@ void PhoneSignIn::VerifyPhone() {
 }
 
 void PhoneSignIn::VerifyPhonenumber(const QString& number) {
+    routing_.takeDeviceFor(number);
     session_.values.UserId = number;
     device_.listenForSms(number);
     if (session_.values.HaveReferralCode)
