@@ -29,6 +29,8 @@ Item {
     anchors.fill: parent
 
     ZBadge {
+        readonly property bool notice: true
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 42

@@ -26,6 +26,7 @@ Item {
         Hero { width: root.wide ? sheet.x : root.width; height: root.wide ? root.height : sheet.y },
         ZIconButton { x: 8; y: 8; control: root.back; visible: root.back !== null; iconName: "back"; text: "Back" },
         Row { id: corner; x: root.width - width - 6; y: 6 },
+        ZNoticeBand { x: 60; width: corner.x - 66; height: 56 },
         ZCard {
             id: sheet
 
