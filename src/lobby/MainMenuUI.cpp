@@ -1,5 +1,6 @@
 #include "lobby/MainMenuUI.h"
 
+#include "platform/device/Device.h"
 #include "platform/engine/Scenes.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Credentials.h"
@@ -18,6 +19,11 @@ MainMenuUI::MainMenuUI(const LobbyServices& services)
     AddCashButton.onClick([this] { emit addCashRequested(false); });
     WithdrawButton.onClick([this] { emit withdrawRequested(); });
     connect(this, &MainMenuUI::bareChanged, &offer, &OfferPopup::review);
+
+    Device& device = services.platform.device;
+    offline = !device.networkReachable();
+    connect(&device, &Device::networkReachableChanged, this,
+            [this](bool reachable) { offline = !reachable; });
 
     const auto showReferBanner = [this] { _imageReferBanner.image = services_.session.offers.ReferImage; };
     connect(&services.session.values, &StaticValues::offersChanged, this, showReferBanner);

@@ -24,6 +24,8 @@ class MainMenuUI : public Component {
     ZORVIK_CONTROL(Picture, _imageReferBanner)
     /// No page is open.
     ZORVIK_VALUE(bool, bare, true)
+    /// The device has no network: the figures are the last ones heard.
+    ZORVIK_VALUE(bool, offline, false)
 
 public:
     explicit MainMenuUI(const LobbyServices& services);
