@@ -41,7 +41,7 @@ Item {
         sourceComponent: LeaveDialog {
             title: "Balance too low"
             iconName: "wallet"
-            question: "Your balance is below what this table asks for. Add cash, or pick a smaller table."
+            question: root.leave.OutOfLimitQuestion.text
             result: root.leave.PanelAfterGame
             yes: root.leave.OutofLimitGameYes
             yesText: "Add cash"

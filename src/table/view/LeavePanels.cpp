@@ -78,7 +78,11 @@ void LeavePanels::OnCloseWithdrawGamePanel() {
     PanelWithdrawMoney.SetActive(false);
 }
 
-void LeavePanels::OnOpenOutOfLimitPanel() {
+void LeavePanels::OnOpenOutOfLimitPanel(double leastBalance) {
+    const QString sign = isCashTable(session_.choice.currentTable) ? "₹" : "";
+    OutOfLimitQuestion.text = "This table plays with a balance of at least " + sign + f2(leastBalance) +
+                              ": its boot, and half its pot limit. Yours is " + sign +
+                              f2(session_.save.GetCurrentMoney()) + ". Add cash, or pick a smaller table.";
     open(PanelOutOfLimit);
 }
 

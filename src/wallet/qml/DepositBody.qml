@@ -162,6 +162,7 @@ Item {
                 }
             }
             Item { Layout.fillHeight: true }
+            ZLabel { Layout.fillWidth: true; control: root.page.TableNeed; size: Theme.caption; muted: true; wrap: true }
             ZButton {
                 Layout.fillWidth: true
                 control: root.page.DepositHelpButton
