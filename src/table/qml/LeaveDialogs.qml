@@ -14,6 +14,7 @@ Item {
             title: "Withdraw your winnings?"
             iconName: "trophy"
             question: "You have won enough for your first withdrawal. To make it now, you leave this table."
+            note: root.leave.WinningsText
             result: root.leave.PanelAfterGame
             yes: root.leave.WithdrawGameYes
             yesText: "Withdraw"

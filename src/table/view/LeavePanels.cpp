@@ -68,6 +68,8 @@ void LeavePanels::OnOpenWithdrawGamePanel() {
     values.FirstTimeDepositPromptOpen = false;
     values.FirstTimeDepositPromptClose = true;
     preferences_.SetInt(promptShownKey, 1);
+    WinningsText.text = "Your winnings: ₹" + values.WithdrawEarningCount +
+                        ". They count each pot you won whole, your own stakes in it too.";
     open(PanelWithdrawMoney);
 }
 

@@ -43,6 +43,8 @@ public:
     ZORVIK_CONTROL(Label, LeaveQuestion)
     /// What the table asks for, and what the player has.
     ZORVIK_CONTROL(Label, OutOfLimitQuestion)
+    /// The winnings that the withdraw prompt offers, which count whole pots won.
+    ZORVIK_CONTROL(Label, WinningsText)
 
     /// Whether the own seat still has cards in the hand; false until it is set.
     std::function<bool()> holdsCards;

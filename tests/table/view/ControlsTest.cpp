@@ -170,8 +170,11 @@ TEST_F(TableControls, TheWithdrawPromptIsOfferedOnceInTheLifeOfADevice) {
     EXPECT_FALSE(leave.PanelWithdrawMoney.active);
 
     values.FirstTimeDepositPromptOpen = true;
+    values.WithdrawEarningCount = "22.00";
     leave.OnOpenWithdrawGamePanel();
     EXPECT_TRUE(leave.PanelWithdrawMoney.active);
+    EXPECT_EQ(leave.WinningsText.text(),
+              "Your winnings: ₹22.00. They count each pot you won whole, your own stakes in it too.");
     leave.WithdrawGameYes.click();
     EXPECT_TRUE(values.FirstTimeDepositPrompt);
     EXPECT_EQ(table.sent(), "leave");
