@@ -22,8 +22,11 @@ MainMenuUI::MainMenuUI(const LobbyServices& services)
 
     Device& device = services.platform.device;
     offline = !device.networkReachable();
-    connect(&device, &Device::networkReachableChanged, this,
-            [this](bool reachable) { offline = !reachable; });
+    connect(&device, &Device::networkReachableChanged, this, [this](bool reachable) {
+        offline = !reachable;
+        if (reachable)
+            services_.session.wallet.RefreshCoins();
+    });
 
     const auto showReferBanner = [this] { _imageReferBanner.image = services_.session.offers.ReferImage; };
     connect(&services.session.values, &StaticValues::offersChanged, this, showReferBanner);

@@ -1,7 +1,9 @@
 #include "platform/engine/Format.h"
+#include "platform/media/Pictures.h"
 #include "standins/backend/Context.h"
 
 #include "tests/lobby/LobbyFixture.h"
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -225,6 +227,25 @@ TEST_F(Menu, AHandCutOffIsToldOnceWhileItsStakesAreHeldAndOnceWhenTheyCameBack) 
     notice->CloseHeldStakes.click();
     alice.enterLobby();
     EXPECT_FALSE(alice.menu->heldStakes.PanelHeldStakes.active);
+}
+
+TEST_F(Menu, AnAvatarThatCouldNotBeFetchedIsFetchedAgainWhenTheBackendAnswersAgain) {
+    const QString address = alice.session.rest.BaseAPI + "avatars/alice.jpg";
+    QImage own(8, 8, QImage::Format_RGB32);
+    own.fill(Qt::magenta);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    own.save(&buffer, "JPG");
+    alice.http.fail("avatars/alice.jpg");
+    alice.session.save.SavePic(address);
+    world.settle();
+    const Picture& shown = alice.menu->moneyBar.PlayerPicture;
+    EXPECT_EQ(shown.image(), builtInAvatar(alice.session.save.GetAvatar()));
+
+    alice.http.answer("avatars/alice.jpg", jpeg);
+    alice.session.wallet.RefreshCoins();
+    world.settle();
+    EXPECT_EQ(shown.image().size(), QSize(8, 8));
 }
 
 TEST(Censor, MasksWholeWordsOnly) {
