@@ -17,6 +17,14 @@ bool isShownAt(const QQuickItem& item, QPointF point) {
     return true;
 }
 
+// An item drawn fully transparent hides nothing when something lies over it.
+bool isSeen(const QQuickItem& item) {
+    for (const QQuickItem* each = &item; each; each = each->parentItem())
+        if (each->opacity() == 0)
+            return false;
+    return true;
+}
+
 bool takesClicks(const QQuickItem& item) {
     const bool pressable = item.inherits("QQuickMouseArea") || item.inherits("QQuickAbstractButton");
     return pressable && item.isEnabled() && item.acceptedMouseButtons().testFlag(Qt::LeftButton);
@@ -99,8 +107,8 @@ QStringList hiddenByNotices(QQuickItem* root) {
         for (const QQuickItem* item : items.first(at)) {
             const bool control = takesClicks(*item) || item->inherits("QQuickTextInput");
             const QRectF area = item->mapRectToScene(item->boundingRect());
-            if (!control || !item->isEnabled() || item->isAncestorOf(notice) || !over.intersects(area) ||
-                area.width() * area.height() > panel)
+            if (!control || !item->isEnabled() || !isSeen(*item) || item->isAncestorOf(notice) ||
+                !over.intersects(area) || area.width() * area.height() > panel)
                 continue;
             // A control's name is on its outer item.
             const QQuickItem* named = item;

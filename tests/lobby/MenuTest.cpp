@@ -246,6 +246,11 @@ TEST_F(Menu, AnAvatarThatCouldNotBeFetchedIsFetchedAgainWhenTheBackendAnswersAga
     alice.session.wallet.RefreshCoins();
     world.settle();
     EXPECT_EQ(shown.image().size(), QSize(8, 8));
+
+    // The next lobby, while the backend is away, shows the picture that was fetched last.
+    alice.http.fail("avatars/alice.jpg");
+    alice.enterLobby();
+    EXPECT_EQ(alice.menu->moneyBar.PlayerPicture.image().size(), QSize(8, 8));
 }
 
 TEST(Censor, MasksWholeWordsOnly) {

@@ -44,9 +44,14 @@ void MoneyBar::refreshPicture() {
     session_.rest.downloadPicture(own, [this, alive = QPointer(this), wanted, show](const QImage& picture) {
         if (!alive || shownPicture_ != wanted)
             return;
-        if (picture.isNull())
-            shownPicture_.reset();
-        show(picture);
+        StaticValues& values = session_.values;
+        if (!picture.isNull()) {
+            values.fetchedAvatarAddress = std::get<0>(wanted);
+            values.fetchedAvatar = picture;
+            return show(picture);
+        }
+        shownPicture_.reset();
+        show(values.fetchedAvatarAddress == std::get<0>(wanted) ? values.fetchedAvatar : picture);
     });
 }
 
