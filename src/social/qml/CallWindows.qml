@@ -201,7 +201,7 @@ Item {
 
                 ZBlocker {}
                 RowLayout {
-                    anchors { fill: parent; margins: 4; leftMargin: 8; rightMargin: 8 }
+                    anchors { fill: parent; margins: 4; leftMargin: 14; rightMargin: 12 }
                     spacing: Theme.gap
 
                     SocialAvatar { avatar: root.calls.ring.AvatarController; visible: !thumbnail.visible }
