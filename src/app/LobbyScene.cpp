@@ -24,8 +24,11 @@ void LobbyScene::connectWallet() {
         menuUI.addPage(*page);
     AddCashPage* addCash = &wallet.addCash;
     connect(&menuUI, &MainMenuUI::addCashRequested, addCash, &AddCashPage::OnAddCashbutton);
-    connect(&matchMaking.selector, &TableSelector::cashNeeded, addCash,
-            [addCash] { addCash->OnAddCashbutton(true); });
+    connect(&matchMaking.selector, &TableSelector::cashNeeded, addCash, [this, addCash] {
+        addCash->OnAddCashbutton(true);
+        const TableChoice& choice = client_.session.choice;
+        addCash->showTableNeed(choice.bootAmount, std::max(choice.bootAmount, choice.potLimit / 2));
+    });
     connect(&matchMaking, &MatchMaking::OnBannerListLoaded, addCash, &AddCashPage::OnBannerListLoaded);
     connect(&menuUI.offer, &OfferPopup::chosen, addCash,
             [addCash](int index) { addCash->form.MyBonusIndex = index; });

@@ -36,7 +36,9 @@ Options Options::parse(const QStringList& arguments) {
         {"scene", "Open the password sign-in (launch) or the health and mana demo (demo).", "NAME"},
         {"start-services", "Start the local zorvik-services unless they are running."},
         {"table",
-         "After signing in, go straight to the lowest stake of KIND: " + tableKinds().join(", ") + ".",
+         "After signing in, go straight to the lowest stake of KIND: " + tableKinds().join(", ") +
+             ". The lobby offers Standard, Private and Free; the other kinds are variants that play for no "
+             "stake and without computer players.",
          "KIND"},
         {"smoke", "Draw the first screen and exit."},
         {{"h", "help"}, "Show this help."},

@@ -1,5 +1,6 @@
 #include "lobby/MainMenuUI.h"
 
+#include "platform/device/Device.h"
 #include "platform/engine/Scenes.h"
 #include "platform/media/Pictures.h"
 #include "platform/storage/Credentials.h"
@@ -10,12 +11,22 @@ namespace zorvik {
 
 MainMenuUI::MainMenuUI(const LobbyServices& services)
     : Component(services.platform.scheduler), moneyBar(services.session),
-      offer(services, [this] { return bare(); }), services_(services) {
+      offer(services, [this] { return bare(); }), heldStakes(services), services_(services) {
     moneyBar.setParent(this);
     offer.setParent(this);
+    heldStakes.setParent(this);
+    addPage(heldStakes.PanelHeldStakes);
     AddCashButton.onClick([this] { emit addCashRequested(false); });
     WithdrawButton.onClick([this] { emit withdrawRequested(); });
     connect(this, &MainMenuUI::bareChanged, &offer, &OfferPopup::review);
+
+    Device& device = services.platform.device;
+    offline = !device.networkReachable();
+    connect(&device, &Device::networkReachableChanged, this, [this](bool reachable) {
+        offline = !reachable;
+        if (reachable)
+            services_.session.wallet.RefreshCoins();
+    });
 
     const auto showReferBanner = [this] { _imageReferBanner.image = services_.session.offers.ReferImage; };
     connect(&services.session.values, &StaticValues::offersChanged, this, showReferBanner);
@@ -32,6 +43,7 @@ void MainMenuUI::addPage(Panel& page) {
 void MainMenuUI::Start() {
     PlayerSave& session = services_.session;
     session.wallet.GetUserWalletDetails(session.newID());
+    heldStakes.ask();
     if (session.save.GetAvatar() < 0 || session.save.GetAvatar() >= builtInAvatarCount)
         session.save.SaveAvatarScreen(0);
 

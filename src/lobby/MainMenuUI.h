@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/menu/HeldStakesNotice.h"
 #include "lobby/menu/MoneyBar.h"
 #include "lobby/menu/OfferPopup.h"
 
@@ -13,6 +14,7 @@ class MainMenuUI : public Component {
     QML_UNCREATABLE("")
     ZORVIK_MEMBER(zorvik::MoneyBar, moneyBar)
     ZORVIK_MEMBER(zorvik::OfferPopup, offer)
+    ZORVIK_MEMBER(zorvik::HeldStakesNotice, heldStakes)
     ZORVIK_CONTROL(Button, myAccountBtn, "My Account")
     ZORVIK_CONTROL(Button, AddCashButton, "Add Cash")
     ZORVIK_CONTROL(Button, WithdrawButton, "Withdraw")
@@ -22,6 +24,8 @@ class MainMenuUI : public Component {
     ZORVIK_CONTROL(Picture, _imageReferBanner)
     /// No page is open.
     ZORVIK_VALUE(bool, bare, true)
+    /// The device has no network: the figures are the last ones heard.
+    ZORVIK_VALUE(bool, offline, false)
 
 public:
     explicit MainMenuUI(const LobbyServices& services);

@@ -46,6 +46,11 @@ void LocalSave::ResetData() {
     emit changed();
 }
 
+QString LocalSave::storedUserId() const {
+    const auto stored = json::read<PlayerSaveData>(preferences_.GetString(saveKey).toUtf8());
+    return stored ? stored->_userId : QString();
+}
+
 void LocalSave::write() {
     // A sign-in puts the user id into `_password`. Anything else is a real password, and this is a plain
     // file.

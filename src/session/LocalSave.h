@@ -75,6 +75,8 @@ public:
     void AddExp(double totalBet);
     /// Back to a new player's record, but only once the stored one has been deleted.
     void ResetData();
+    /// The user of the record that an earlier run stored; empty when there is none.
+    QString storedUserId() const;
 
 signals:
     /// After every write and reset.

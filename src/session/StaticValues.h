@@ -39,6 +39,9 @@ struct UserValues {
     bool HaveReferralCode = false;
     QString customPicUrl;
     QString avatarPicUrl; ///< An address, or a JPEG as Base64 text.
+    /// The last picture fetched of the own avatar, and from where: shown while it can't be fetched again.
+    QString fetchedAvatarAddress;
+    QImage fetchedAvatar;
     QString GenderValue;
     QString FirstNameValue;
     QString LastNameValue;

@@ -21,6 +21,7 @@ constexpr Endpoint<GetBonusDetails> GetBonusDetailsAPI{"GET", "/api/getbonusdeta
 constexpr Endpoint<GetReferDetails> GetReferDetailsAPI{"GET", "/api/getreferdetails?mobile="};
 constexpr Endpoint<WithdrawRefundDetailsResponse> WithdrawRefundAPI{"POST", "/api/refund", reason, reason,
                                                                     reason};
+constexpr Endpoint<HeldStakesResponse> HeldStakesAPI{"GET", "/api/openrounds?mobile="};
 constexpr Endpoint<BonusCodeResult> CheckBonusCodeAPI{
     "POST", "/api/get_banner", reason, {"Format Error"}, reason};
 
@@ -56,6 +57,10 @@ void WalletApi::GetUserWalletDetails(const QString& userId, std::function<void()
 
 void WalletApi::RefreshCoins() {
     GetUserWalletDetails(values_.UserId);
+}
+
+void WalletApi::GetHeldStakes(const QString& userId, OnReply<HeldStakesResponse> callback) {
+    rest_.get(HeldStakesAPI, percentEncoded(userId), RestClient::deliverTo(std::move(callback)));
 }
 
 void WalletApi::GetDepositDetails(const QString& userId, std::optional<Page> page,

@@ -42,6 +42,8 @@ public:
     void GameWithdrawDetailsAPICall(const WithdrawRefundDetails& withdrawal,
                                     OnReply<WithdrawRefundDetailsResponse> callback);
     void CallBonusCode(OnReply<BonusCodeResult> callback);
+    /// The hands cut off before they ended that hold the user's stakes, or gave them back lately.
+    void GetHeldStakes(const QString& userId, OnReply<HeldStakesResponse> callback);
 
 private:
     void apply(const ServerUserWalletDetails& wallet);

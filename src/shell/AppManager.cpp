@@ -39,6 +39,7 @@ AppManager::AppManager(Platform& platform, PlayerSave& session, CloudClient& clo
     connect(this, &AppManager::loggedOut, &routing, &SignInRouting::abandon);
     connect(this, &AppManager::loggedOut, &phoneSignIn, &PhoneSignIn::reset);
     connect(this, &AppManager::loggedOut, &sound, &SoundOptions::storeMissingChoices);
+    connect(&routing, &SignInRouting::devicePassedOn, &sound, &SoundOptions::storeMissingChoices);
     connect(&CLOUD_CONTROLLER, &CloudController::ready, this, &AppManager::WaitForCloudReady);
     connect(&smsReceiver, &SmsOtpReceiver::fetchOtpNumber, &phoneSignIn,
             &PhoneSignIn::SmsOtpReceiver_fetchOtpNumber);
@@ -87,9 +88,20 @@ void AppManager::WaitForCloudReady() {
 
 void AppManager::CheckLogin() {
     if (isSignedIn(platform_)) {
-        platform_.credentials.load(guard([this] { AutoLogin(); }));
+        platform_.credentials.load(guard([this] {
+            if (!platform_.credentials.read(AppSettings::LoginSaveKey).isEmpty())
+                return AutoLogin();
+            // Without a secret service nothing was kept to sign in with. That is no logout: the daily
+            // reward and the offers' days stay with the device.
+            platform_.preferences.SetInt(Utils::LOGGED, Utils::NONE);
+            askForNumber();
+        }));
         return;
     }
+    askForNumber();
+}
+
+void AppManager::askForNumber() {
     VIEW_CONTROLLER.HideLoading();
     VIEW_CONTROLLER.ShowLogin();
 }

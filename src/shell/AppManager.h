@@ -61,6 +61,7 @@ private:
     void WaitForCloudReady();
     void CheckLogin();
     void AutoLogin();
+    void askForNumber();
 
     Platform& platform_;
     PlayerSave& session_;

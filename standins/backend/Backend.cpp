@@ -232,7 +232,7 @@ void Backend::sweepHourly() {
     } catch (const std::runtime_error& error) {
         qWarning() << "Backend: the return of quiet rounds failed:" << error.what();
     }
-    areas_->sweeper.after(60 * 60, [this] { sweepHourly(); });
+    areas_->sweeper.after(Rounds::sweepSeconds, [this] { sweepHourly(); });
 }
 
 } // namespace zorvik::standin

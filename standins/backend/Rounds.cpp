@@ -133,6 +133,30 @@ std::vector<RoundBooks> Rounds::all() {
     return found;
 }
 
+std::vector<HeldStake> Rounds::heldFor(const QString& mobile, int recentDays) {
+    std::vector<HeldStake> found;
+    for (
+        const QSqlRecord& row : context_.db.rows(
+            "SELECT r.room, r.id, r.state, r.last_activity, sum(s.deposit + s.winnings + s.bonus) AS staked, "
+            "sum(s.returned) AS back, (SELECT -b.amount FROM bets b WHERE b.room = r.room AND b.round = r.id "
+            "AND b.type = 'Boot' AND b.accepted ORDER BY b.id LIMIT 1) AS boot "
+            "FROM round_stakes s JOIN rounds r ON r.room = s.room AND r.id = s.round WHERE s.mobile = ? "
+            "AND (r.state = 'open' OR (r.state = 'returned' AND r.last_activity > ?)) "
+            "GROUP BY r.room, r.id ORDER BY r.last_activity DESC",
+            {mobile, context_.now() - recentDays * Context::day})) {
+        const HeldStake held{.room = row.value("room").toString(),
+                             .round = row.value("id").toString(),
+                             .boot = row.value("boot").toLongLong(),
+                             .staked = row.value("staked").toLongLong(),
+                             .returned = row.value("back").toLongLong(),
+                             .givenBack = row.value("state").toString() == u"returned",
+                             .lastActivity = row.value("last_activity").toLongLong()};
+        if (held.givenBack ? held.returned > 0 : held.staked > held.returned)
+            found.push_back(held);
+    }
+    return found;
+}
+
 Paise Rounds::houseTotal() {
     return context_.db.value("SELECT coalesce(sum(amount), 0) FROM house").toLongLong();
 }

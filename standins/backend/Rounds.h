@@ -35,12 +35,26 @@ struct RoundBooks {
     Paise held() const { return taken - paid - house - returned; }
 };
 
+/// One staker's part of a round that has not ended: held until it is won or given back, or already given
+/// back.
+struct HeldStake {
+    QString room;
+    QString round;
+    Paise boot = 0;   // the round's first boot, 0 when it has none
+    Paise staked = 0; // what the staker put in
+    Paise returned = 0;
+    bool givenBack = false;
+    qint64 lastActivity = 0; // Unix seconds; for a round given back, when it was
+};
+
 /// Books every stake and win against its round, so that no round pays out more than it took, and
 /// money that nobody wins goes back to the stakers or to the house.
 class Rounds {
 public:
     /// A round with no win for this long is given back.
     static constexpr int quietDays = 1;
+    /// How often the backend looks for such rounds, besides when it starts.
+    static constexpr int sweepSeconds = 60 * 60;
 
     Rounds(Context& context, Ledger& ledger) : context_(context), ledger_(ledger) {}
 
@@ -60,6 +74,9 @@ public:
     void returnStale();
 
     std::vector<RoundBooks> all();
+    /// The open rounds that hold the staker's money, and those given back to them within `recentDays`,
+    /// latest first.
+    std::vector<HeldStake> heldFor(const QString& mobile, int recentDays);
     Paise houseTotal();
 
 private:

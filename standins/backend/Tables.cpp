@@ -80,7 +80,8 @@ Routes Tables::routes() {
             {"POST", "api/getbot", std::bind_front(&Tables::lendComputerPlayers, this)},
             {"POST", "api/gameexist", std::bind_front(&Tables::exit, this)},
             {"POST", "api/geterror", acknowledgeReport},
-            {"GET", "api/GetRoominfo", std::bind_front(&Tables::playersOnline, this)}};
+            {"GET", "api/GetRoominfo", std::bind_front(&Tables::playersOnline, this)},
+            {"GET", "api/openrounds", std::bind_front(&Tables::heldStakes, this)}};
 }
 
 std::vector<Bet> Tables::bets(qint64 afterId) {
@@ -233,6 +234,27 @@ HttpResponse Tables::playersOnline(const Call& call) {
     }
     return jsonReply(
         withConfiguration(context_, {{"status", 200}, {"data", tiers}, {"data_2", limitTables()}}));
+}
+
+// What became of the stakes of hands that were cut off, so that the app need not guess.
+HttpResponse Tables::heldStakes(const Call& call) {
+    constexpr int recentDays = 2;
+    const QString mobile = call.query("mobile");
+    if (!users_.find(mobile))
+        return unknownUser();
+    QJsonArray found;
+    for (const HeldStake& held : rounds_.heldFor(mobile, recentDays)) {
+        const qint64 due = held.lastActivity + Rounds::quietDays * Context::day + Rounds::sweepSeconds;
+        found.append(QJsonObject{{"game_room", held.room},
+                                 {"NewGeneratedId", held.round},
+                                 {"bootamount", inRupees(held.boot)},
+                                 {"staked", inRupees(held.staked)},
+                                 {"returned", inRupees(held.returned)},
+                                 {"state", held.givenBack ? "returned" : "open"},
+                                 {"last_bet", held.lastActivity},
+                                 {"returns_by", held.givenBack ? held.lastActivity : due}});
+    }
+    return answer("200", "OK", {{"data", found}});
 }
 
 } // namespace zorvik::standin

@@ -55,6 +55,7 @@ private:
     /// tells the wallet.
     void applyHeldWins(const QString& room, const QString& round, const QString& mobile);
     HttpResponse playersOnline(const Call& call);
+    HttpResponse heldStakes(const Call& call);
 
     Context& context_;
     Users& users_;

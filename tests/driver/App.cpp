@@ -150,7 +150,7 @@ QStringList App::refusal(const QString& button, const QString& name) {
     click(button);
     waitFor("toast");
     shot(name);
-    return hiddenByToasts(window().contentItem());
+    return hiddenByNotices(window().contentItem());
 }
 
 QQuickItem* App::find(const QString& name) const {
@@ -192,6 +192,7 @@ void App::shot(const QString& name, double settleSeconds) {
     const QDir shots(QCoreApplication::applicationDirPath() + "/../shots");
     shots.mkpath(".");
     window().grabWindow().save(shots.filePath(name + ".png"), nullptr, 80);
+    EXPECT_EQ(hiddenByNotices(window().contentItem()), QStringList()) << "in the shot " << name.toStdString();
 }
 
 } // namespace zorvik::test

@@ -59,10 +59,10 @@ public:
     void waitForText(const QString& part, double seconds = patience);
     void waitUntil(const QString& what, const std::function<bool()>& done, double seconds = patience);
 
-    /// Lets short animations end, then saves build/shots/<name>.png.
+    /// Lets short animations end, then saves build/shots/<name>.png. A notice over a control fails the test.
     void shot(const QString& name, double settleSeconds = 0.35);
     /// Presses `button` on a form that refuses it, saves the shot `name` of its toast and gives the controls
-    /// that the toast lies across.
+    /// that a notice lies across.
     QStringList refusal(const QString& button, const QString& name);
 
     Client& client() { return *client_; }

@@ -17,6 +17,14 @@ bool isShownAt(const QQuickItem& item, QPointF point) {
     return true;
 }
 
+// An item drawn fully transparent hides nothing when something lies over it.
+bool isSeen(const QQuickItem& item) {
+    for (const QQuickItem* each = &item; each; each = each->parentItem())
+        if (each->opacity() == 0)
+            return false;
+    return true;
+}
+
 bool takesClicks(const QQuickItem& item) {
     const bool pressable = item.inherits("QQuickMouseArea") || item.inherits("QQuickAbstractButton");
     return pressable && item.isEnabled() && item.acceptedMouseButtons().testFlag(Qt::LeftButton);
@@ -85,19 +93,22 @@ bool isCovered(const QQuickItem& item) {
     });
 }
 
-QStringList hiddenByToasts(QQuickItem* root) {
+QStringList hiddenByNotices(QQuickItem* root) {
     QStringList hidden;
     const QList<QQuickItem*> items = visibleItems(root);
     // A panel that takes the clicks around its form is no control.
     const double panel = root->width() * root->height() / 4;
-    for (const QQuickItem* toast : findItems(root, "toast")) {
-        const QQuickItem* pill = toast->parentItem();
-        const QRectF over = pill->mapRectToScene(pill->boundingRect());
-        for (const QQuickItem* item : items) {
+    for (qsizetype at = 0; at < items.size(); ++at) {
+        const QQuickItem* notice = items[at];
+        if (!notice->property("notice").toBool())
+            continue;
+        const QRectF over = notice->mapRectToScene(notice->boundingRect());
+        // What is drawn above the notice is not hidden by it.
+        for (const QQuickItem* item : items.first(at)) {
             const bool control = takesClicks(*item) || item->inherits("QQuickTextInput");
             const QRectF area = item->mapRectToScene(item->boundingRect());
-            if (!control || !item->isEnabled() || !over.intersects(area) ||
-                area.width() * area.height() > panel)
+            if (!control || !item->isEnabled() || !isSeen(*item) || item->isAncestorOf(notice) ||
+                !over.intersects(area) || area.width() * area.height() > panel)
                 continue;
             // A control's name is on its outer item.
             const QQuickItem* named = item;

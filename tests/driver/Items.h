@@ -15,8 +15,9 @@ void scrollIntoView(const QQuickItem& item);
 /// Whether a click on the item's centre would miss it, or land on something drawn above it.
 bool isCovered(const QQuickItem& item);
 
-/// The names of the controls that a toast on show lies across: what takes clicks or typing, with a name.
-QStringList hiddenByToasts(QQuickItem* root);
+/// The names of the controls that a notice on show lies across (a toast, a banner, a badge: an item with the
+/// property `notice`): what takes clicks or typing and is drawn below it.
+QStringList hiddenByNotices(QQuickItem* root);
 
 /// From now on a warning from QML or Qt Quick fails the running test.
 void failOnQmlWarnings();

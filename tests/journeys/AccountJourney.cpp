@@ -122,7 +122,7 @@ TEST_F(AccountJourney, SubmitsIdentityDocuments) {
     app.press(Qt::Key_Return);
     app.waitFor("toast");
     app.shot("account-kyc-address-refused");
-    EXPECT_EQ(hiddenByToasts(app.window().contentItem()), QStringList());
+    EXPECT_EQ(hiddenByNotices(app.window().contentItem()), QStringList());
     pickPicture("PassportUploadButton", "passport.png");
     app.waitForText("PASSPORT.PNG");
     app.type("PassportEnterCardNo", "K1234567");

@@ -49,6 +49,13 @@ struct ControlsJourney : testing::Test {
                     iconName: "success"
                     ZLabel { text: "<b>Thank you</b>" }
                 }
+                ZDialog {
+                    parent: root
+                    control: root.controls.question
+                    title: "Keep it?"
+                    ZButton { control: root.controls.keep; text: "Keep" }
+                    ZButton { control: root.controls.drop; text: "Drop" }
+                }
             })",
                           QUrl("qrc:/ControlsPage.qml"));
         QVariantMap controls;
@@ -69,7 +76,8 @@ struct ControlsJourney : testing::Test {
     Toggle agree{&owner, "agree"};
     Picture face{&owner, "face"};
     Button pay{&owner, "pay"}, dismiss{&owner, "dismiss"}, back{&owner, "back"};
-    Panel dialog{&owner, "dialog", Shown::No};
+    Button keep{&owner, "keep"}, drop{&owner, "drop"};
+    Panel dialog{&owner, "dialog", Shown::No}, question{&owner, "question", Shown::No};
     int backs = 0;
 
     ServicesProcess services;
@@ -101,6 +109,21 @@ TEST_F(ControlsJourney, TabGoesRoundThePageAndNeverToTheScreenUnderIt) {
             << QAccessible::queryAccessibleInterface(app.window().activeFocusItem())->text(QAccessible::Name);
     }
     EXPECT_EQ(names.join('|'), "Note|I agree|Tab|Settings|Say something|Pay|Back|Amount");
+}
+
+TEST_F(ControlsJourney, EnterAnswersADialogAtOnceWithItsFirstControl) {
+    QStringList pressed;
+    for (Button* button : {&keep, &drop})
+        button->onClick([this, button, &pressed] {
+            pressed << button->objectName();
+            question.active = false;
+        });
+    app.type("note", "a");
+    question.active = true;
+    app.waitFor("keep");
+    app.press(Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList{"keep"});
+    EXPECT_FALSE(question.active());
 }
 
 TEST_F(ControlsJourney, ADialogTakesKeysAndEscapeFromThePageBehind) {

@@ -1,5 +1,11 @@
 #include "platform/engine/Format.h"
+#include "platform/media/Pictures.h"
+#include "standins/backend/Context.h"
+
 #include "tests/lobby/LobbyFixture.h"
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace zorvik::test {
 namespace {
@@ -173,6 +179,78 @@ TEST_F(Menu, TheQuickLogoutWipesTheDeviceButNotTheSession) {
     EXPECT_EQ(alice.credentials.read("UserPassword"), "");
     EXPECT_EQ(alice.menu->moneyBar.PlayerName.text(), "New player");
     EXPECT_EQ(alice.session.newID(), "9876543210");
+}
+
+TEST_F(Menu, AHandCutOffIsToldOnceWhileItsStakesAreHeldAndOnceWhenTheyCameBack) {
+    for (const auto& [type, amount] : {std::pair("Boot", "1"), {"Chaal", "2"}}) {
+        const QJsonObject bet{{"mobile", alice.session.newID()},
+                              {"BidType", type},
+                              {"amount", amount},
+                              {"symboles", "-"},
+                              {"game_room", "room"},
+                              {"usertype", "P"},
+                              {"GameRoom_2", "1"},
+                              {"NewGeneratedId", "r1"},
+                              {"EventID", type}};
+        world.backend.handle({.verb = "POST",
+                              .address = "http://127.0.0.1:1/api/nextbit",
+                              .body = QJsonDocument(bet).toJson()});
+    }
+    const qint64 due = world.backend.rounds().front().lastActivity + standin::Context::day + 3600;
+    HeldStakesNotice* notice = &alice.menu->heldStakes;
+    EXPECT_FALSE(notice->PanelHeldStakes.active) << "asked when the lobby starts";
+
+    alice.enterLobby();
+    notice = &alice.menu->heldStakes;
+    ASSERT_TRUE(notice->PanelHeldStakes.active);
+    EXPECT_EQ(notice->HeldStakesTitle.text(), "A hand was cut off");
+    EXPECT_EQ(
+        notice->HeldStakesText.text(),
+        "₹3.00 that you staked in a hand at the ₹1 table is still in its pot: that hand has not ended. If "
+        "somebody wins it, the pot is theirs; if nobody does, your stake comes back to your wallet by " +
+            QDateTime::fromSecsSinceEpoch(due).toString("HH:mm 'on' d MMM") + ".");
+    EXPECT_FALSE(alice.menu->bare());
+    notice->CloseHeldStakes.click();
+    alice.enterLobby();
+    EXPECT_FALSE(alice.menu->heldStakes.PanelHeldStakes.active) << "told once";
+
+    alice.scenes.LoadScene(SceneId::EmptyScene);
+    world.advance(standin::Context::day + 3600);
+    EXPECT_EQ(world.backend.balances(alice.session.newID()).total(), standin::rupees(1000));
+    alice.enterLobby();
+    notice = &alice.menu->heldStakes;
+    ASSERT_TRUE(notice->PanelHeldStakes.active);
+    EXPECT_EQ(notice->HeldStakesTitle.text(), "Your stakes came back");
+    EXPECT_TRUE(
+        notice->HeldStakesText.text().startsWith("The ₹3.00 that you staked in a hand at the ₹1 table "
+                                                 "that never ended came back to your wallet at "));
+    notice->CloseHeldStakes.click();
+    alice.enterLobby();
+    EXPECT_FALSE(alice.menu->heldStakes.PanelHeldStakes.active);
+}
+
+TEST_F(Menu, AnAvatarThatCouldNotBeFetchedIsFetchedAgainWhenTheBackendAnswersAgain) {
+    const QString address = alice.session.rest.BaseAPI + "avatars/alice.jpg";
+    QImage own(8, 8, QImage::Format_RGB32);
+    own.fill(Qt::magenta);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    own.save(&buffer, "JPG");
+    alice.http.fail("avatars/alice.jpg");
+    alice.session.save.SavePic(address);
+    world.settle();
+    const Picture& shown = alice.menu->moneyBar.PlayerPicture;
+    EXPECT_EQ(shown.image(), builtInAvatar(alice.session.save.GetAvatar()));
+
+    alice.http.answer("avatars/alice.jpg", jpeg);
+    alice.session.wallet.RefreshCoins();
+    world.settle();
+    EXPECT_EQ(shown.image().size(), QSize(8, 8));
+
+    // The next lobby, while the backend is away, shows the picture that was fetched last.
+    alice.http.fail("avatars/alice.jpg");
+    alice.enterLobby();
+    EXPECT_EQ(alice.menu->moneyBar.PlayerPicture.image().size(), QSize(8, 8));
 }
 
 TEST(Censor, MasksWholeWordsOnly) {

@@ -47,12 +47,24 @@ TEST_F(Lifecycle, TheNextStartSignsInFromTheCredentialsOrElseAsksAgain) {
     EXPECT_EQ(phone.http.sentTo("get_banner?uniqueId=9876543210").size(), 1U);
     EXPECT_EQ(phone.http.sentTo("AppVersion").size(), 1U);
 
+    // As without a secret service: the device keeps its preferences for the number that signs in again.
     phone.credentials.remove("UserLogin");
+    phone.preferences.SetInt("DailyRewardCoins", 300);
     phone.http.sent.clear();
     restart();
     EXPECT_EQ(shown(), "EnterMobile");
     EXPECT_TRUE(phone.http.sentTo(loginRequest).empty());
     EXPECT_EQ(phone.preferences.GetInt("LOGGED"), 0);
+    signIn();
+    EXPECT_TRUE(inLobby());
+    EXPECT_EQ(phone.preferences.GetInt("DailyRewardCoins"), 300);
+
+    phone.credentials.remove("UserLogin");
+    restart();
+    enterNumber("9000000005");
+    EXPECT_EQ(shown(), "EnterOTP");
+    EXPECT_FALSE(phone.preferences.HasKey("DailyRewardCoins")) << "another number gets a device wiped";
+    EXPECT_TRUE(phone.preferences.HasKey("sound_on")) << "as the logout leaves the sound";
 }
 
 TEST_F(Lifecycle, TheLogoutLeavesNothingOfTheUser) {

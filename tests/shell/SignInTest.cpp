@@ -38,12 +38,15 @@ TEST_F(SignIn, ANewNumberIsRegisteredAndTheSmsOpensTheLobbyWithoutLeavingSecrets
 }
 
 TEST_F(SignIn, ABadEntrySendsNothing) {
-    for (const auto& [entry, toast] : {std::pair{"   ", "Please enter your mobile number"},
-                                       {"987654321", "Please enter your valid mobile number"},
-                                       {"123459876543210", "Please enter your valid mobile number"},
-                                       {"+9198765432101", "Please enter your valid mobile number"},
-                                       {"09876543210", "A mobile number can't start with 0"},
-                                       {"0987654321", "A mobile number can't start with 0"}}) {
+    for (const auto& [entry, toast] :
+         {std::pair{"   ", "Please enter your mobile number"},
+          {"987654321", "Please enter your valid mobile number"},
+          {"+91 98765", "Please enter your valid mobile number"},
+          {"123459876543210", "That is 15 digits: a mobile number has 10, after +91 or 0"},
+          {"+9198765432101", "That is 11 digits: a mobile number has 10, after +91 or 0"},
+          {"98765432101", "That is 11 digits: a mobile number has 10, after +91 or 0"},
+          {"+44 7911 123456", "Zorvik takes Indian mobile numbers: +91 and ten digits"},
+          {"0987654321", "A mobile number can't start with 0"}}) {
         phone.device.toasts.clear();
         enterNumber(entry);
         EXPECT_EQ(phone.device.toasts, QStringList{toast}) << entry;
@@ -52,9 +55,27 @@ TEST_F(SignIn, ABadEntrySendsNothing) {
     EXPECT_TRUE(phone.http.sent.empty());
 }
 
+// Typed key by key, as a paste may arrive too.
+TEST_F(SignIn, ACountryCodeOrATrunkZeroBeforeTheNumberIsTakenAsSuch) {
+    for (const QString entry : {"+91 98765 43210", "098765 43210", "91 9876543210", "091 9876543210"}) {
+        screens()._EnterMobile.edit("");
+        for (qsizetype typed = 1; typed <= entry.size(); ++typed)
+            screens()._EnterMobile.edit(screens()._EnterMobile.text() + entry[typed - 1]);
+        press(screens().ContinueButton);
+        EXPECT_EQ(values().UserId, number) << entry.toStdString();
+        EXPECT_EQ(shown(), "EnterOTP");
+        press(screens().BackToLoginButton);
+    }
+}
+
 TEST_F(SignIn, TheNumberFieldKeepsDigitsOnlyAndARefusalKeepsThem) {
-    for (const auto& [typed, kept] : std::initializer_list<std::pair<QString, QString>>{
-             {"98a76", "9876"}, {"+91 98765 43210", number}, {"98765-43210", number}, {"x", ""}}) {
+    for (const auto& [typed, kept] :
+         std::initializer_list<std::pair<QString, QString>>{{"98a76", "9876"},
+                                                            {"+91 98765 43210", number},
+                                                            {"+91 98765", "+9198765"},
+                                                            {"098765 43210", number},
+                                                            {"98765-43210", number},
+                                                            {"x", ""}}) {
         screens()._EnterMobile.edit(typed);
         EXPECT_EQ(screens()._EnterMobile.text(), kept) << typed.toStdString();
     }

@@ -37,6 +37,7 @@ TEST_F(Conversation, ATextReachesThePartnerWithBadgeAndNotification) {
     EXPECT_EQ(shown(bob), shown(alice));
     EXPECT_FALSE(lastBubble(bob).isMine);
     EXPECT_EQ(lastBubble(bob).UserNameText.text(), "alice");
+    bob.social.conversation.UsernameLabel.text = "Alice Rao"; // as the user store may name her
     say(alice, "read at once");
     EXPECT_EQ(bob.device.notifications.size(), 2) << "none for the chat on screen";
     EXPECT_FALSE(bob.social.tabs.UnreadCountLabel.active);

@@ -140,6 +140,7 @@ TEST_F(Round, AnUnansweredTurnIsPackedOnce) {
     EXPECT_TRUE(idle.holdsTurn());
     world.advance(4);
     EXPECT_THAT(posts(idle.id), ElementsAre("Boot -1", "Pack"));
+    EXPECT_EQ(infoLine(2), seatOf(idle).NamePlayer + " ran out of time");
     EXPECT_NE(&turnHolder(), &idle);
     expectAgreement();
 }

@@ -43,6 +43,15 @@ TEST_F(AddCash, OpensOnTheLastDepositOrElseOnTheLastAmountAsked) {
     EXPECT_EQ(amount(), "150000");
 }
 
+TEST_F(AddCash, SaysWhatATableAsksOfTheBalance) {
+    page.OnAddCashbutton(true);
+    EXPECT_EQ(page.TableNeed.text(),
+              "A table plays with a balance of at least half its pot limit: ₹512.00 at the ₹1 table.");
+    page.showTableNeed(2, 1024);
+    EXPECT_EQ(page.TableNeed.text(),
+              "The ₹2 table plays with a balance of at least ₹1024.00: its boot, and half its pot limit.");
+}
+
 TEST_F(AddCash, BoxFourTakesATypedAmountOnlyWhenTheTypingEndsOnIt) {
     values.LastDeposit = 1500;
     page.OnAddCashbutton(false);

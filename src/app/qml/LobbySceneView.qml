@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property LobbyScene scene
+    // The bare lobby's header says so itself.
+    readonly property bool showsOffline: scene.menuUI.bare && !dialogs.anyOpen
 
     LobbyView {
         matchMaking: root.scene.matchMaking

@@ -58,6 +58,7 @@ Window {
         ShellScreens {
             hub: root.client.hub
             sceneShown: sceneView.item !== null || root.client.social.navigator.open
+            sceneShowsOffline: sceneView.visible && sceneView.item !== null && sceneView.item.showsOffline === true
         }
 
         DeviceOverlay {

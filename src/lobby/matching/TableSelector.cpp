@@ -134,10 +134,8 @@ void TableSelector::chooseCashTable(double amount) {
     if (session_.values.UserNameValue.isEmpty())
         return emit userNameNeeded();
     const double balance = session_.save.GetCurrentMoney();
-    if (!covers(balance, amount))
-        return emit cashNeeded();
     SetChaalLimit();
-    if (!covers(balance, session_.choice.potLimit / 2))
+    if (!covers(balance, amount) || !covers(balance, session_.choice.potLimit / 2))
         return emit cashNeeded();
     if (tab_ == eTable::Standard)
         finder_.CreateOrJoinGame(eTable::Standard);

@@ -8,6 +8,8 @@ namespace zorvik {
 
 MoneyBar::MoneyBar(PlayerSave& session) : session_(session) {
     connect(&session.values, &StaticValues::walletChanged, this, &MoneyBar::RefreshMoneyUI);
+    // A picture that could not be fetched is fetched again once the backend answers again.
+    connect(&session.values, &StaticValues::walletChanged, this, &MoneyBar::refreshPicture);
     connect(&session.values, &StaticValues::profileChanged, this, &MoneyBar::refreshPlayer);
     connect(&session.save, &LocalSave::changed, this, &MoneyBar::RefreshMoneyUI);
     connect(&session.save, &LocalSave::changed, this, &MoneyBar::refreshPlayer);
@@ -40,8 +42,16 @@ void MoneyBar::refreshPicture() {
     if (!own.startsWith("http"))
         return show(pictureFromBase64(own));
     session_.rest.downloadPicture(own, [this, alive = QPointer(this), wanted, show](const QImage& picture) {
-        if (alive && shownPicture_ == wanted)
-            show(picture);
+        if (!alive || shownPicture_ != wanted)
+            return;
+        StaticValues& values = session_.values;
+        if (!picture.isNull()) {
+            values.fetchedAvatarAddress = std::get<0>(wanted);
+            values.fetchedAvatar = picture;
+            return show(picture);
+        }
+        shownPicture_.reset();
+        show(values.fetchedAvatarAddress == std::get<0>(wanted) ? values.fetchedAvatar : picture);
     });
 }
 

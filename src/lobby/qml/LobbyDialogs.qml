@@ -29,6 +29,8 @@ Item {
     anchors.fill: parent
 
     ZBadge {
+        readonly property bool notice: true
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 42
@@ -117,6 +119,17 @@ Item {
                 ZButton { Layout.fillWidth: true; control: root.menu.offer.CloseOffer; kind: "secondary" }
                 ZButton { Layout.fillWidth: true; control: root.menu.offer.TakeOffer }
             }
+        }
+    }
+
+    ZLazy {
+        control: root.menu.heldStakes.PanelHeldStakes
+
+        sourceComponent: MessageWindow {
+            title: root.menu.heldStakes.HeldStakesTitle.text
+            iconName: "wallet"
+            label: root.menu.heldStakes.HeldStakesText
+            dismiss: root.menu.heldStakes.CloseHeldStakes
         }
     }
 

@@ -41,16 +41,19 @@ Rectangle {
 
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.goldLine }
 
+    // The figures, and the room before them, may be hidden a moment; the controls around them may not.
+    ZNoticeBand { x: bar.x + room.x; width: card.x + card.width - room.x; height: root.height }
+
     RowLayout {
+        id: bar
+
         anchors.fill: parent
         anchors.leftMargin: Theme.gap
         anchors.rightMargin: Theme.gap
         spacing: 8
 
         ZPressable {
-            Layout.fillWidth: true
             Layout.minimumWidth: 150
-            Layout.preferredWidth: 150
             text: "Your profile"
             onClicked: root.menu.myAccountBtn.click()
 
@@ -73,7 +76,10 @@ Rectangle {
             }
         }
 
+        Item { id: room; Layout.fillWidth: true }
         ZCard {
+            id: card
+
             Layout.maximumWidth: 470
             implicitWidth: balances.implicitWidth + 28
             implicitHeight: Theme.touch
@@ -88,9 +94,25 @@ Rectangle {
                 spacing: 14
 
                 Amount { visible: root.forChips; title: "Free play"; value: root.money.chipsPlayer; sign: "" }
-                Amount { visible: !root.forChips; title: "Deposits"; value: root.money.depositText }
-                Amount { visible: !root.forChips; title: "Winnings"; value: root.money.withdrawText }
-                Amount { visible: !root.forChips; title: "Bonus"; value: root.money.promoText }
+                Amount { visible: !root.forChips && !root.menu.offline; title: "Deposits"; value: root.money.depositText }
+                Amount { visible: !root.forChips && !root.menu.offline; title: "Winnings"; value: root.money.withdrawText }
+                Amount { visible: !root.forChips && !root.menu.offline; title: "Bonus"; value: root.money.promoText }
+                // In place of the figures that can't be asked for now, rather than over them.
+                RowLayout {
+                    objectName: "InternetObject"
+                    visible: !root.forChips && root.menu.offline
+                    spacing: 6
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: "No connection"
+
+                    ZIcon { name: "wifi-off"; color: Theme.danger; size: 18 }
+                    ColumnLayout {
+                        spacing: 0
+
+                        ZLabel { text: "No connection"; strong: true }
+                        ZLabel { text: "Figures as last heard"; size: Theme.caption; muted: true }
+                    }
+                }
                 Rectangle { implicitWidth: 1; implicitHeight: 30; color: Theme.line }
                 Amount { title: "Balance"; value: root.money.monetPlayer; ink: Theme.goldLight; size: Theme.subtitle }
             }

@@ -17,6 +17,18 @@ struct ServerUserWalletResponse {
                   (QString, RAF_SMS), (QString, RAF_Whatsapp), (std::optional<ServerUserWalletDetails>, data))
 };
 
+/// The stakes of a hand that did not end, as the backend holds them: "open" until somebody wins that hand or
+/// they are given back by `returns_by`, "returned" once they were (`returns_by` is then when). Times are Unix
+/// seconds.
+struct HeldStake {
+    ZORVIK_FIELDS((QString, game_room), (QString, NewGeneratedId), (double, bootamount), (double, staked),
+                  (double, returned), (QString, state), (qint64, last_bet), (qint64, returns_by))
+};
+
+struct HeldStakesResponse {
+    ZORVIK_FIELDS((QString, status), (QString, message), (QList<HeldStake>, data))
+};
+
 /// One page of a money history: "200" and "OK" with rows, "404" when the user has none. The page's
 /// `RecordCount` is the number of rows on all pages.
 template <class Page>

@@ -26,6 +26,8 @@ Item {
         Hero { width: root.wide ? sheet.x : root.width; height: root.wide ? root.height : sheet.y },
         ZIconButton { x: 8; y: 8; control: root.back; visible: root.back !== null; iconName: "back"; text: "Back" },
         Row { id: corner; x: root.width - width - 6; y: 6 },
+        // Between the back button and the corner's two switches; the corner's slider is unseen until pointed at.
+        ZNoticeBand { x: 60; width: root.width - 60 - 2 * Theme.touch - 18; height: 56 },
         ZCard {
             id: sheet
 

@@ -9,6 +9,8 @@ Item {
     required property AppManager hub
     // A scene with something to show lies below.
     property bool sceneShown: false
+    // The scene tells of a lost network in a place of its own.
+    property bool sceneShowsOffline: false
     readonly property ViewController view: hub.VIEW_CONTROLLER
     readonly property SignInScreens signIn: view.signIn
     readonly property bool pageShown: view.LoginObject.active || signIn.CanvasLogin_EnterOTP.active
@@ -93,12 +95,16 @@ Item {
     }
 
     ZBadge {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap
+        readonly property bool notice: true
+        readonly property rect place: NoticeBands.place(root, NoticeBands.band, NoticeBands.band
+                                                        ? NoticeBands.band.width + NoticeBands.band.x : 0, root.width)
+
+        x: place.x + (place.width - width) / 2
+        y: place.y
         width: implicitWidth + Theme.gap
         height: 32
         objectName: "InternetObject"
-        visible: root.view.InternetObject.active
+        visible: root.view.InternetObject.active && !root.sceneShowsOffline
         iconName: "wifi-off"
         text: "No connection"
         Accessible.role: Accessible.AlertMessage

@@ -57,12 +57,18 @@ void PhoneSignIn::SetName() {
 
 void PhoneSignIn::VerifyPhone() {
     session_.values.BlockCreatingDoubleProcess = true;
-    const QString number = mobileDigits(screens_._EnterMobile.text);
-    if (number.isEmpty())
+    const QString kept = mobileDigits(screens_._EnterMobile.text);
+    if (kept.isEmpty())
         return device_.showToast("Please enter your mobile number");
+    if (kept.startsWith('+') && !kept.startsWith("+91"))
+        return device_.showToast("Zorvik takes Indian mobile numbers: +91 and ten digits");
+    const QString number = nationalNumber(kept);
     // A trunk "0" is no part of a mobile number; dropping it unasked would send nine digits.
     if (number.startsWith('0'))
         return device_.showToast("A mobile number can't start with 0");
+    if (number.size() > mobileNumberLength)
+        return device_.showToast(
+            QString("That is %1 digits: a mobile number has 10, after +91 or 0").arg(number.size()));
     if (number.size() != mobileNumberLength)
         return device_.showToast("Please enter your valid mobile number");
     session_.values.phoneNumber = number;
@@ -71,6 +77,7 @@ void PhoneSignIn::VerifyPhone() {
 }
 
 void PhoneSignIn::VerifyPhonenumber(const QString& number) {
+    routing_.takeDeviceFor(number);
     session_.values.UserId = number;
     device_.listenForSms(number);
     if (session_.values.HaveReferralCode)

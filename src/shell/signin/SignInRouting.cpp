@@ -24,6 +24,14 @@ void SignInRouting::requestUser(const QString& userId, const QString& verificati
                                          }));
 }
 
+void SignInRouting::takeDeviceFor(const QString& userId) {
+    const QString last = session_.save.storedUserId();
+    if (last.isEmpty() || last == userId)
+        return;
+    platform_.preferences.DeleteAll();
+    emit devicePassedOn();
+}
+
 void SignInRouting::verifyOtp(const QString& code) {
     session_.signIn.GameVerifyOTPAPICall(session_.values.UserId, code,
                                          attempt_->guard([this](const LoginAnswer& answer) {

@@ -30,6 +30,9 @@ public:
     SignInRouting(Platform& platform, PlayerSave& session, ViewController& view, SceneManager& scenes);
 
     void requestUser(const QString& userId, const QString& verificationId, Road road);
+    /// A start without the stored sign-in keeps the preferences of the number that signed in last, as its
+    /// sign-in will; another number signing in wipes them, as the logout that the start skipped would have.
+    void takeDeviceFor(const QString& userId);
     void verifyOtp(const QString& code);
     void checkReferral(const QString& code, std::function<void(const ReferralCodeResult&)> done);
     /// Drops the answers still under way, so that none reopens a sign-in that the user has left.
@@ -40,6 +43,8 @@ signals:
     void referralCodeNeeded();
     /// The logout is to run.
     void backToLogin();
+    /// The preferences of another user have gone.
+    void devicePassedOn();
 
 private:
     void OnZVLoginResponse(const ServerUserDetailsResponseAddPot& answer, Road road);

@@ -25,9 +25,23 @@ QString mobileDigits(const QString& entry) {
     for (const QChar c : entry)
         if (c >= '0' && c <= '9')
             digits += c;
-    if (entry.trimmed().startsWith("+91") && digits.size() > mobileNumberLength)
-        digits.remove(0, 2);
-    return digits;
+    // While "+91 …" or "0…" is typed, its code goes only once the number's own digits follow.
+    const bool plus = entry.trimmed().startsWith('+');
+    if (plus && digits.startsWith("91") && digits.size() > mobileNumberLength)
+        return digits.mid(2);
+    if (!plus && digits.startsWith('0') && digits.size() > mobileNumberLength)
+        return digits.mid(1);
+    return plus ? '+' + digits : digits;
+}
+
+QString nationalNumber(const QString& kept) {
+    if (kept.startsWith("+91"))
+        return kept.mid(3);
+    if (kept.size() == mobileNumberLength + 2 && kept.startsWith("91"))
+        return kept.mid(2);
+    if (kept.size() == mobileNumberLength + 3 && kept.startsWith("091"))
+        return kept.mid(3);
+    return kept;
 }
 
 QString pickedNumberWithoutPrefix(const QString& picked) {

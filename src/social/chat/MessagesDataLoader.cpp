@@ -111,8 +111,11 @@ void MessagesDataLoader::OnNewMembersAdded(const MessageGroupInfo& info) {
 }
 
 bool MessagesDataLoader::alreadyShows(const CloudMessage& notice) const {
-    return inSight() && pages.WasReachEnd && info_.Users.contains(notice.From) &&
-           notice.Title == UsernameLabel.text();
+    // A private chat's push is titled with the name that the sender gives itself, which may not be the one
+    // that the title shows.
+    if (!inSight() || !pages.WasReachEnd || !info_.Users.contains(notice.From))
+        return false;
+    return isPrivate ? notice.From == partner_ : notice.Title == UsernameLabel.text();
 }
 
 void MessagesDataLoader::OnInputChanged(const QString& text) {

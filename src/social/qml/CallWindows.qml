@@ -184,18 +184,24 @@ Item {
 
         Item {
             ZCard {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 6
-                width: 420
-                height: 64
-                radius: 32
+                readonly property bool notice: true
+                readonly property rect place: NoticeBands.place(parent, NoticeBands.band, NoticeBands.band
+                                                                ? NoticeBands.band.width + NoticeBands.band.x : 0,
+                                                                parent.width)
+
+                x: place.x + (place.width - width) / 2
+                y: place.y - 4
+                width: Math.max(300, Math.min(420, place.width))
+                // A notice of missing devices takes the lines it needs.
+                height: Math.max(52, words.implicitHeight + 8)
+                radius: height / 2
                 color: Theme.feltDark
                 border.width: 2
                 border.color: Theme.gold
 
                 ZBlocker {}
                 RowLayout {
-                    anchors { fill: parent; margins: 8 }
+                    anchors { fill: parent; margins: 4; leftMargin: 14; rightMargin: 12 }
                     spacing: Theme.gap
 
                     SocialAvatar { avatar: root.calls.ring.AvatarController; visible: !thumbnail.visible }
@@ -210,6 +216,8 @@ Item {
                         Component.onDestruction: if (root.mediaSlot === this) root.mediaSlot = null
                     }
                     Column {
+                        id: words
+
                         Layout.fillWidth: true
 
                         ZLabel { width: parent.width; control: root.name; size: Theme.subtitle; strong: true; maximumLineCount: 1 }
@@ -218,6 +226,8 @@ Item {
                             text: root.notice.text !== "" ? root.notice.text : root.calls.ring.TitleLabel.text + " · " + root.status
                             size: Theme.caption
                             muted: true
+                            wrap: true
+                            maximumLineCount: 4
                         }
                     }
                     CallButtons { calls: root.calls; size: Theme.touch; captions: false; spacing: Theme.gap }

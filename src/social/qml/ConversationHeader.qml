@@ -16,7 +16,11 @@ Rectangle {
 
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
 
+    ZNoticeBand { x: row.x + names.x; width: names.width; height: root.height }
+
     RowLayout {
+        id: row
+
         anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
         spacing: Theme.gapSmall
 
@@ -24,6 +28,8 @@ Rectangle {
         SocialAvatar { Layout.rightMargin: 4; visible: !root.chat.isComments; avatar: root.chat.AvatarView; size: 38 }
 
         Column {
+            id: names
+
             Layout.fillWidth: true
 
             ZLabel {

@@ -10,18 +10,26 @@ ZDialog {
     required property ButtonControl yes
     required property ButtonControl no
     property alias question: message.text
+    property LabelControl note
     property alias yesText: yesButton.text
     property alias noText: noButton.text
 
     closeButton: false
 
     ZLabel { id: message; Layout.fillWidth: true; wrap: true; muted: true }
+    ZLabel { Layout.fillWidth: true; visible: root.note !== null; text: root.note ? root.note.text : ""; wrap: true; strong: true }
     Rectangle {
         Layout.fillWidth: true
         implicitHeight: 48
         radius: Theme.radius
         color: Theme.sunken
 
+        ZLabel {
+            anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            text: "At this table"
+            size: Theme.caption
+            muted: true
+        }
         ZLabel {
             anchors.centerIn: parent
             control: root.result

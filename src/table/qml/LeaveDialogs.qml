@@ -14,6 +14,7 @@ Item {
             title: "Withdraw your winnings?"
             iconName: "trophy"
             question: "You have won enough for your first withdrawal. To make it now, you leave this table."
+            note: root.leave.WinningsText
             result: root.leave.PanelAfterGame
             yes: root.leave.WithdrawGameYes
             yesText: "Withdraw"
@@ -41,7 +42,7 @@ Item {
         sourceComponent: LeaveDialog {
             title: "Balance too low"
             iconName: "wallet"
-            question: "Your balance is below what this table asks for. Add cash, or pick a smaller table."
+            question: root.leave.OutOfLimitQuestion.text
             result: root.leave.PanelAfterGame
             yes: root.leave.OutofLimitGameYes
             yesText: "Add cash"

@@ -9,6 +9,7 @@ Item {
     required property var chair
     required property TableView table
     required property string currency
+    required property string balanceCurrency
     // The side-show marker is drawn below all chairs; bubbles and chips above them.
     required property Item underlay
     required property Item overlay
@@ -39,7 +40,7 @@ Item {
 
         NumberAnimation on thrown { id: toss; running: false; from: 0; to: 1; onFinished: cards.thrown = 0 }
     }
-    ChairPortrait { x: root.seat.x; y: root.seat.y; chair: root.chair; currency: root.currency; inward: root.inward }
+    ChairPortrait { x: root.seat.x; y: root.seat.y; chair: root.chair; currency: root.balanceCurrency; inward: root.inward }
 
     Column {
         // These keep close to the avatar, to leave the middle to the piles.

@@ -16,6 +16,8 @@ Item {
     Rectangle {
         id: pill
 
+        readonly property bool notice: true
+
         anchors.centerIn: parent
         width: line.width + 28
         height: 30

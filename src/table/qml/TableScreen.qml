@@ -10,6 +10,8 @@ Item {
     readonly property var player: table.localPlayer
     readonly property bool andarBahar: table.kindName === "AndarBahar"
     readonly property string currency: table.cash ? "₹" : ""
+    // A chair shows the rupee balance at every kind of table but the Free one, which plays for chips.
+    readonly property string balanceCurrency: table.kindName === "Free" ? "" : "₹"
     readonly property var ownChair: table.chairs.find(chair => chair.MyPositionID === 2)
     readonly property var turnChair: table.chairs.find(chair => chair.ring.running)
 
@@ -69,6 +71,7 @@ Item {
                 chair: modelData
                 table: root.table
                 currency: root.currency
+                balanceCurrency: root.balanceCurrency
                 underlay: markers
                 overlay: flights
                 news: newsLine.area

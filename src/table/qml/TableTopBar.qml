@@ -56,6 +56,8 @@ Item {
         visible: root.hud.bootAmount.text !== "" && root.table.kindName !== "AndarBahar"
         radius: height / 2
 
+        ZNoticeBand { anchors.fill: parent }
+
         Row {
             id: figures
 

@@ -171,7 +171,7 @@ void Dealer::showCountdown(int secondsLeft) {
         return controls.SetActiveHomeButton(false);
     controls.leave.OnOpenWithdrawGamePanel();
     if (table_.settlement.showOutofLimitPopUp)
-        controls.leave.OnOpenOutOfLimitPanel();
+        controls.leave.OnOpenOutOfLimitPanel(table_.leastBalance());
 }
 
 } // namespace zorvik

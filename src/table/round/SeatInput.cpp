@@ -56,8 +56,11 @@ void connectChair(ZeviVorudTable& table, PlayerUI& chair) {
             return;
         if (table.typeTable == eTable::AndarBahar)
             AndarBaharRound::sendBet(seat, 0, 0);
-        else if (seat.playerData.IsLocalPlayer)
+        else if (seat.playerData.IsLocalPlayer) {
+            // Everybody hears why the seat packs.
+            table.seats.sendToEach<rpc::GlobalInfo>(seat.playerData.NamePlayer + " ran out of time");
             seat.send<rpc::PackPlayer>();
+        }
     });
     on(&PlayerUI::sideShowExpired, [&table](PlayerManager& seat) {
         if (table.isMaster())

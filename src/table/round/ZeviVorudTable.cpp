@@ -100,7 +100,11 @@ void ZeviVorudTable::SyncRoom(const ManagerInfo& state, int master) {
 }
 
 bool ZeviVorudTable::isOutOfLimit(double balance) const {
-    return balance < tableInfo.startBoot || balance < tableInfo.potLimit / 2;
+    return balance < leastBalance();
+}
+
+double ZeviVorudTable::leastBalance() const {
+    return std::max(tableInfo.startBoot, tableInfo.potLimit / 2);
 }
 
 void ZeviVorudTable::broadcast() {

@@ -65,6 +65,8 @@ public:
     bool isMaster() const { return failover.isInCharge(); }
     /// Below the boot, or below half the pot limit.
     bool isOutOfLimit(double balance) const;
+    /// The least balance that the table plays with: the boot, and half the pot limit.
+    double leastBalance() const;
 
     template <class P, class... Values>
     void send(Values&&... values) {

@@ -68,6 +68,8 @@ void LeavePanels::OnOpenWithdrawGamePanel() {
     values.FirstTimeDepositPromptOpen = false;
     values.FirstTimeDepositPromptClose = true;
     preferences_.SetInt(promptShownKey, 1);
+    WinningsText.text = "Your winnings: ₹" + values.WithdrawEarningCount +
+                        ". They count each pot you won whole, your own stakes in it too.";
     open(PanelWithdrawMoney);
 }
 
@@ -78,7 +80,11 @@ void LeavePanels::OnCloseWithdrawGamePanel() {
     PanelWithdrawMoney.SetActive(false);
 }
 
-void LeavePanels::OnOpenOutOfLimitPanel() {
+void LeavePanels::OnOpenOutOfLimitPanel(double leastBalance) {
+    const QString sign = isCashTable(session_.choice.currentTable) ? "₹" : "";
+    OutOfLimitQuestion.text = "This table plays with a balance of at least " + sign + f2(leastBalance) +
+                              ": its boot, and half its pot limit. Yours is " + sign +
+                              f2(session_.save.GetCurrentMoney()) + ". Add cash, or pick a smaller table.";
     open(PanelOutOfLimit);
 }
 

@@ -24,7 +24,8 @@ public:
     /// Opens once in the life of a device, after a win that can be withdrawn.
     void OnOpenWithdrawGamePanel();
     void OnCloseWithdrawGamePanel();
-    void OnOpenOutOfLimitPanel();
+    /// With the least balance that the table plays with.
+    void OnOpenOutOfLimitPanel(double leastBalance);
 
     ZORVIK_CONTROL(Button, homeButton)
     ZORVIK_CONTROL(Panel, PanelLeaveGame, Shown::No)
@@ -40,6 +41,10 @@ public:
     ZORVIK_CONTROL(Label, PanelAfterGame)
     /// What leaving does at this moment.
     ZORVIK_CONTROL(Label, LeaveQuestion)
+    /// What the table asks for, and what the player has.
+    ZORVIK_CONTROL(Label, OutOfLimitQuestion)
+    /// The winnings that the withdraw prompt offers, which count whole pots won.
+    ZORVIK_CONTROL(Label, WinningsText)
 
     /// Whether the own seat still has cards in the hand; false until it is set.
     std::function<bool()> holdsCards;

@@ -59,7 +59,19 @@ void AddCashPage::OnAddCash_0_AddCashButton() {
     resetForm(true);
 }
 
+void AddCashPage::showTableNeed(double boot, double leastBalance) {
+    TableNeed.text = "The ₹" + general(boot) + " table plays with a balance of at least ₹" +
+                     f2(leastBalance) + ": its boot, and half its pot limit.";
+}
+
 void AddCashPage::resetForm(bool chooseOffer) {
+    const StaticValues& values = session_.values;
+    TableNeed.text = "A table plays with a balance of at least half its pot limit";
+    for (size_t tier = 0; tier < values.BootAmount.size(); ++tier) {
+        if (values.BootAmount[tier] == 1)
+            TableNeed.text = TableNeed.text() + ": ₹" + f2(values.PotLimit[tier] / 2) + " at the ₹1 table";
+    }
+    TableNeed.text = TableNeed.text() + ".";
     form.clearCoupon();
     form.preselectBox();
     if (chooseOffer)

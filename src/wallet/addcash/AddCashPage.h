@@ -25,6 +25,8 @@ class AddCashPage : public Component {
     ZORVIK_MEMBER(zorvik::DepositForm, form)
     ZORVIK_MEMBER(zorvik::MoneyList, HistoryListLoader)
     ZORVIK_CONTROL(Label, txtAddCashLimit, Shown::No)
+    /// What a table asks of the balance.
+    ZORVIK_CONTROL(Label, TableNeed)
 
     ZORVIK_CONTROL(Label, addCashmoneyPlayer)
     ZORVIK_CONTROL(Label, depositText)
@@ -50,6 +52,8 @@ public:
     void OnAddCashbuttonBonusPopUp();
     void OnAddCashInnerbutton();
     void CloseAddCash() { Canvas_AddCash.active = false; }
+    /// Says what the table that the player chose asks for; the page says it of tables in general otherwise.
+    void showTableNeed(double boot, double leastBalance);
 
     void OnAddCash_0_AddCashButton();
     void OnAddCash_1_ConfirmButton();

@@ -46,7 +46,9 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         Layout.preferredHeight: 60
-                        size: Theme.subtitle
+                        // "Other amount" fits the narrowest window whole.
+                        size: text.length > 9 ? Theme.body : Theme.subtitle
+                        horizontalPadding: 8
                         control: root.form["_amountText_" + (index + 1)]
                         kind: "secondary"
                         ink: chosen ? Theme.goldLight : Theme.text
@@ -162,6 +164,7 @@ Item {
                 }
             }
             Item { Layout.fillHeight: true }
+            ZLabel { Layout.fillWidth: true; control: root.page.TableNeed; size: Theme.caption; muted: true; wrap: true }
             ZButton {
                 Layout.fillWidth: true
                 control: root.page.DepositHelpButton

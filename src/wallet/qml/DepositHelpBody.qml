@@ -26,7 +26,7 @@ ColumnLayout {
         WalletTile {
             iconName: "cards"
             title: "3. Play"
-            text: "The money is in your wallet at once, and the deposit is listed in your mini statement."
+            text: "The money is in your wallet at once, and listed in your mini statement. " + root.page.TableNeed.text
         }
     }
     ZButton { Layout.alignment: Qt.AlignHCenter; control: root.page.DepositHelpBack }

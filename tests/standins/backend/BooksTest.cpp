@@ -231,6 +231,39 @@ TEST_F(BackendBooks, AQuietRoundIsGivenBackIntoThePartsItCameFrom) {
     EXPECT_EQ(money() + books("late").held(), rupees(315));
 }
 
+TEST_F(BackendBooks, TellsAStakerWhatBecameOfTheStakesOfAHandCutOff) {
+    const auto heldFor = [&](const QString& mobile) { return get("/api/openrounds?mobile=" + mobile); };
+    bet(asha, "Boot", "1");
+    stake(asha, "2");
+    stake(bala, "1");
+    stake(asha, "5", "won");
+    stake(bala, "1", "won");
+    win(bala, "6", "won");
+    const qint64 lastBet = world.backend.rounds().front().lastActivity;
+
+    const QJsonArray open = heldFor(asha)["data"].toArray();
+    ASSERT_EQ(open.size(), 1) << "a won round holds nothing of its losers";
+    EXPECT_EQ(open[0].toObject(), (QJsonObject{{"game_room", "room"},
+                                               {"NewGeneratedId", "r1"},
+                                               {"bootamount", 1.0},
+                                               {"staked", 3.0},
+                                               {"returned", 0.0},
+                                               {"state", "open"},
+                                               {"last_bet", lastBet},
+                                               {"returns_by", lastBet + standin::Context::day + 3600}}));
+    EXPECT_EQ(heldFor(chet)["data"].toArray(), QJsonArray());
+    EXPECT_EQ(status(heldFor("9000000009")), "404");
+
+    world.advance(standin::Context::day + 3600);
+    const QJsonObject back = heldFor(asha)["data"][0].toObject();
+    EXPECT_EQ(back["state"], "returned");
+    EXPECT_EQ(back["returned"].toDouble(), 3);
+    EXPECT_EQ(back["returns_by"], back["last_bet"]);
+    EXPECT_EQ(heldFor(bala)["data"][0]["returned"].toDouble(), 1);
+    world.advance(2 * standin::Context::day);
+    EXPECT_EQ(heldFor(asha)["data"].toArray(), QJsonArray()) << "long given back";
+}
+
 TEST_F(BackendBooks, ARoundQuietForADayTakesNoBetAndItsEventsAreForgotten) {
     const QJsonObject body = with(betBody(asha, "Chaal", "10"), {{"NewGeneratedId", "r1"}});
     const QByteArray first = raw("POST", "/api/nextbit", QJsonDocument(body).toJson()).body;

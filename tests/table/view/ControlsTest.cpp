@@ -141,7 +141,11 @@ TEST_F(TableControls, LeavingWaitsForTheDealAndIsSentOnce) {
     EXPECT_EQ(leave.LeaveQuestion.text(),
               "You pack your hand and leave. What you have put into the pot stays there.");
     leave.LeaveGameYes.click();
-    leave.OnOpenOutOfLimitPanel();
+    table.session.save.SaveNewMoney(250);
+    leave.OnOpenOutOfLimitPanel(512);
+    EXPECT_TRUE(leave.OutOfLimitQuestion.text().endsWith(
+        "512.00: its boot, and half its pot limit. Yours is ₹250.00. Add cash, or pick a smaller table."))
+        << leave.OutOfLimitQuestion.text().toStdString();
     leave.OutofLimitGameYes.click();
     EXPECT_EQ(table.sent(), "leave");
     EXPECT_FALSE(leave.PanelLeaveGame.active || leave.PanelOutOfLimit.active);
@@ -166,8 +170,11 @@ TEST_F(TableControls, TheWithdrawPromptIsOfferedOnceInTheLifeOfADevice) {
     EXPECT_FALSE(leave.PanelWithdrawMoney.active);
 
     values.FirstTimeDepositPromptOpen = true;
+    values.WithdrawEarningCount = "22.00";
     leave.OnOpenWithdrawGamePanel();
     EXPECT_TRUE(leave.PanelWithdrawMoney.active);
+    EXPECT_EQ(leave.WinningsText.text(),
+              "Your winnings: ₹22.00. They count each pot you won whole, your own stakes in it too.");
     leave.WithdrawGameYes.click();
     EXPECT_TRUE(values.FirstTimeDepositPrompt);
     EXPECT_EQ(table.sent(), "leave");

@@ -3,34 +3,38 @@ import QtQuick.Layouts
 import Zorvik.Device
 import Zorvik.Ui
 
-// Slides in at the top. Clicks pass through it, so it is never in the way of a turn.
+// Slides in at the top, where no control is. Clicks pass through it, so it is never in the way of a turn.
 Item {
     id: root
 
     required property Notices notices
+    readonly property rect place: NoticeBands.place(root, NoticeBands.band, NoticeBands.band
+                                                    ? NoticeBands.band.width + NoticeBands.band.x : 0, width)
 
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(root.width - 24, 400)
-        height: row.implicitHeight + 24
+        readonly property bool notice: true
+
+        x: root.place.x + (root.place.width - width) / 2
+        width: Math.max(Math.min(root.place.width, 400), 180)
+        height: row.implicitHeight + 16
         radius: Theme.radiusLarge
         color: Theme.text
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.notices.notificationTitle.text + ": " + root.notices.notificationText.text
 
-        NumberAnimation on y { from: -60; to: 10; duration: Theme.calm; easing.type: Easing.OutCubic }
+        NumberAnimation on y { from: -60; to: root.place.y - 2; duration: Theme.calm; easing.type: Easing.OutCubic }
 
         RowLayout {
             id: row
 
-            x: 14
-            y: 12
-            width: parent.width - 28
+            x: 12
+            y: 8
+            width: parent.width - 24
             spacing: Theme.gap
 
             Rectangle {
-                implicitWidth: 38
-                implicitHeight: 38
+                implicitWidth: 32
+                implicitHeight: 32
                 radius: 11
                 color: Theme.felt
 

@@ -7,10 +7,13 @@ Column {
 
     required property Notices notices
 
-    // At the top, between the back button and the corner switches: over a title, never over the form's own
-    // buttons, which sit low where the thumb is.
-    width: parent.width
-    y: 6
+    // Over a title, or the figures of the lobby and the table: never over a control.
+    readonly property rect place: NoticeBands.place(parent, NoticeBands.band, NoticeBands.band
+                                                    ? NoticeBands.band.width + NoticeBands.band.x : 0, parent.width)
+
+    x: place.x
+    y: place.y
+    width: place.width
     spacing: Theme.gapSmall
 
     Repeater {
@@ -20,6 +23,7 @@ Column {
             id: pill
 
             required property string modelData
+            readonly property bool notice: true
 
             x: (root.width - width) / 2
             width: message.width + 40
@@ -34,7 +38,7 @@ Column {
 
                 objectName: "toast"
                 anchors.centerIn: parent
-                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 2 * 100 - 40, 520)
+                width: Math.min(Math.ceil(measure.implicitWidth) + 1, root.width - 40, 520)
                 text: pill.modelData
                 color: Theme.night
                 wrap: true

@@ -31,6 +31,14 @@ ZPanel {
             return
         formerFocus = Window.activeFocusItem
         card.forceActiveFocus()
+        // So that Enter answers at once: unless a child asks for the keyboard, its first control takes it.
+        if (Window.activeFocusItem !== card)
+            return
+        const first = card.nextItemInFocusChain(true)
+        for (let each = first; each; each = each.parent) {
+            if (each === card)
+                return first.forceActiveFocus()
+        }
     }
 
     function giveFocusBack() {

@@ -55,8 +55,10 @@ ZPanel {
                             root.back.click()
                     }
                 }
-                ZLabel { Layout.fillWidth: true; text: root.title; size: Theme.title; strong: true }
+                ZLabel { id: titleLabel; Layout.fillWidth: true; text: root.title; size: Theme.title; strong: true }
             }
+            // Over the title, between the back button and the actions.
+            ZNoticeBand { x: bar.x + titleLabel.x; width: titleLabel.width; height: header.height }
         },
         Item {
             id: area
