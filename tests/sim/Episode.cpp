@@ -24,14 +24,15 @@ T oneOf(Random& random, std::initializer_list<T> options) {
     return options.begin()[random.Range(0, int(options.size()))];
 }
 
-/// Mostly tables that play for rupees, whose every round the backend books; the other kinds move chips or
-/// nothing, and play for their own rules.
+/// Mostly tables that play for rupees, whose every round the backend books, and Andar Bahar often enough that
+/// each run judges its payouts; the other kinds move chips or nothing, and play for their own rules.
 TableChoice chooseTable(Random& random) {
-    const eTable kind =
-        random.chance(0.95)
-            ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private})
-            : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis, eTable::Ak47,
-                             eTable::Royal, eTable::PotBlind, eTable::AndarBahar});
+    const int draw = random.Range(0, 100);
+    const eTable kind = draw < 92 ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private})
+                        : draw < 98
+                            ? eTable::AndarBahar
+                            : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis,
+                                             eTable::Ak47, eTable::Royal, eTable::PotBlind});
     const double boot = oneOf(random, {0.01, 0.05, 0.25, 1.0, 10.0});
     return test::tableOf(kind, boot, wholePaise(boot * oneOf(random, {0, 5, 16, 128})),
                          wholePaise(boot * oneOf(random, {0, 12, 32, 1024})));

@@ -128,9 +128,7 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     using namespace rpc;
     const int seat = call.viewId;
     const auto bettor = hand_.bettors.find(seat);
-    if (const auto record = read<OnlySetPLayerDataInManager>(call)) {
-        punters[seat].money = std::get<0>(*record).Money;
-    } else if (bettor == hand_.bettors.end()) {
+    if (bettor == hand_.bettors.end()) {
         return;
     } else if (is<IncreaseBet>(call) && seat == hand_.turn) {
         // Doubling is on offer only while twice the stake stays within the limit.

@@ -71,7 +71,8 @@ public:
     };
     std::vector<Ended> ended;
 
-    /// An Andar Bahar seat as the rules move its money: bets out, twice the winning side's bet back.
+    /// An Andar Bahar seat as the rules move its money from what it sat down with: bets out, twice the bet on
+    /// the side that the cards make win back. Its owner's word on its money is no evidence.
     struct Punter {
         double money = 0;
         double andar = 0;
