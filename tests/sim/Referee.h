@@ -114,7 +114,8 @@ private:
         /// Asked to pack or was packed; a forged request puts a seat here without packing it.
         QSet<int> mayBeOut;
         QSet<int> packedByMaster;
-        QSet<int> shown;
+        /// In the order that the master turned them up.
+        QList<int> shown;
         QList<int> comparing;
         std::map<int, Hand> cards;
         QList<CardData> andarBaharCards;
