@@ -22,6 +22,7 @@ Gambler::Gambler(test::World& world, const test::Account& account, TableChoice c
 }
 
 void Gambler::start() {
+    ++runs_;
     app_->keepLog = app_->http.recording = app_->session.messages.debug = false;
     setLinks(links_);
 }

@@ -12,6 +12,8 @@ public:
 
     /// The running app; null while it is down.
     test::TableClient* app() const { return app_.get(); }
+    /// Counts the starts of its app, to tell a run from the next one, which may have the same address.
+    int run() const { return runs_; }
     ZeviVorudTable* table() const { return app_ ? app_->table.get() : nullptr; }
     Seat seat() const { return app_ ? app_->seat() : nullptr; }
     bool holdsTurn() const { return app_ && app_->holdsTurn(); }
@@ -73,6 +75,7 @@ private:
     QString verificationId_;
     Links links_;
     bool retired_ = false;
+    int runs_ = 0;
     /// Withdrawal requests that have not been answered yet.
     int withdrawing_ = 0;
     Component life_;

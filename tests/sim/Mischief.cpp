@@ -107,9 +107,9 @@ void Mischief::cutOff(Gambler& victim) {
 
 void Mischief::pause(Gambler& player) {
     emit player.app()->device.pausedChanged(true);
-    tasks_.after(random_.Range(0.0, 6.0), [&player, app = player.app()] {
-        if (player.app() == app)
-            emit app->device.pausedChanged(false);
+    tasks_.after(random_.Range(0.0, 6.0), [&player, run = player.run()] {
+        if (player.run() == run && player.app())
+            emit player.app()->device.pausedChanged(false);
     });
 }
 
