@@ -54,9 +54,15 @@ Episode::Episode(quint64 seed, bool faults, DeckStats& deck)
     world.links["/rooms"] = &tap_;
     for (int i = world.random.rangeInclusive(2, chairCount); i > 0; --i) {
         const double boots = oneOf(world.random, {12, 40, 2000});
-        const standin::Balances wallet{.deposit = std::llround(boots * choice.bootAmount * 100)};
+        const qint64 money = std::llround(boots * choice.bootAmount * 100);
+        // Parts of it may be bonus and winnings, so that the order in which a stake takes the parts shows.
+        const qint64 bonus = money * oneOf(world.random, {0, 0, 1, 2}) / 4;
+        const qint64 winnings = (money - bonus) * oneOf(world.random, {0, 0, 1, 2}) / 4;
+        const standin::Balances wallet{
+            .deposit = money - bonus - winnings, .winnings = winnings, .bonus = bonus};
         players_.emplace_back(
-            world, test::Account{QString("900000000%1").arg(i), QString("player%1").arg(i), wallet}, choice);
+            world, cashier, test::Account{QString("900000000%1").arg(i), QString("player%1").arg(i), wallet},
+            choice);
     }
 }
 
@@ -64,7 +70,7 @@ void Episode::run() {
     {
         std::optional<Mischief> mischief;
         if (faults_)
-            mischief.emplace(world, players_, tap_, referee, trace);
+            mischief.emplace(world, cashier, players_, tap_, referee, trace);
         play(handsInEpisode, handsInEpisode * 120);
     }
     trace.note("calm");
@@ -86,6 +92,7 @@ void Episode::run() {
     playedSeconds = world.scheduler.now();
     world.advance(dayAndMore);
     world.backend.returnStaleRounds();
+    cashier.roundsReturned();
     auditWithdrawals();
     auditBooks();
 }

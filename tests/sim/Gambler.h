@@ -1,14 +1,16 @@
 #pragma once
 
+#include "tests/sim/Cashier.h"
 #include "tests/tablekit/TableClient.h"
 
 namespace zorvik::sim {
 
 /// A person who presses whatever the controls offer, at random, comes back after leaving a table, and now
-/// and then takes winnings out. Its app may be killed and started again on the same phone.
+/// and then takes winnings out, or asks for more than its winnings. Its app may be killed and started again
+/// on the same phone. Whatever of its requests moves money passes the cashier.
 class Gambler {
 public:
-    Gambler(test::World& world, const test::Account& account, TableChoice choice);
+    Gambler(test::World& world, Cashier& cashier, const test::Account& account, TableChoice choice);
 
     /// The running app; null while it is down.
     test::TableClient* app() const { return app_.get(); }
@@ -66,6 +68,7 @@ private:
     bool cannotPlayOn() const;
 
     test::World& world_;
+    Cashier& cashier_;
     const TableChoice choice_;
     const QString name_;
     Random& whim_;

@@ -14,10 +14,10 @@ roomwire::Call callOf(int viewId, Values&&... values) {
 
 } // namespace
 
-Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Referee& referee,
-                   Trace& trace)
-    : world_(world), random_(world.random), players_(players), tap_(tap), referee_(referee), trace_(trace),
-      tasks_(world.scheduler) {
+Mischief::Mischief(test::World& world, Cashier& cashier, std::deque<Gambler>& players, WireTap& tap,
+                   Referee& referee, Trace& trace)
+    : world_(world), cashier_(cashier), random_(world.random), players_(players), tap_(tap),
+      referee_(referee), trace_(trace), tasks_(world.scheduler) {
     for (Gambler& player : players_) {
         player.stays = false;
         slowDown(player);
@@ -55,7 +55,8 @@ std::optional<HttpResponse> Mischief::misdeliver(Gambler& player, const HttpRequ
     const bool isBet = request.address.contains("nextbit");
     if (isBet && random_.chance(0.5)) {
         trace_.note(player.id + " never hears the answer from " + request.address);
-        world_.handle(request);
+        if (!cashier_.handle(request))
+            world_.handle(request);
     } else {
         trace_.note(player.id + " fails to reach " + request.address);
         player.wasHeard = player.wasHeard && !isBet;

@@ -9,7 +9,8 @@ namespace zorvik::sim {
 /// cheat. The faults last as long as this object.
 class Mischief {
 public:
-    Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Referee& referee, Trace& trace);
+    Mischief(test::World& world, Cashier& cashier, std::deque<Gambler>& players, WireTap& tap,
+             Referee& referee, Trace& trace);
     ~Mischief();
 
 private:
@@ -23,6 +24,7 @@ private:
     roomwire::Request forgeryOn(int viewId, const Gambler& forger);
 
     test::World& world_;
+    Cashier& cashier_;
     Random& random_;
     std::deque<Gambler>& players_;
     WireTap& tap_;
