@@ -15,10 +15,13 @@ public:
 
 private:
     Routine strike(double meanSeconds);
-    void slowDown(Gambler& player);
+    /// `heldUp`: every request takes seconds each way.
+    void slowDown(Gambler& player, bool heldUp = false);
     std::optional<HttpResponse> misdeliver(Gambler& player, const HttpRequest& request);
     Gambler& pickVictim();
     void cutOff(Gambler& victim);
+    void abandonMaster();
+    void killLoneMaster();
     void pause(Gambler& player);
     void cheat(Gambler& player);
     roomwire::Request forgeryOn(int viewId, const Gambler& forger);

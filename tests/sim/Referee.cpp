@@ -438,6 +438,8 @@ void Referee::won(int seat, qint64 pot) {
     ended.push_back({roundId_});
     hand_ = {};
     ++hands;
+    if (potWon)
+        potWon();
 }
 
 void Referee::stateSent(const ManagerInfo& state) {

@@ -52,6 +52,8 @@ public:
 
     /// The frame now observed was forged: its sender's own client never saw it.
     bool forging = false;
+    /// Called as the room takes a pot's win from the master, before passing it on.
+    std::function<void()> potWon;
     int hands = 0;
     int masterChanges = 0;
     std::vector<Movement> movements;
