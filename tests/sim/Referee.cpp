@@ -265,9 +265,12 @@ void Referee::fromMaster(const RoomCall& call) {
         trace_.require(seen(hand_.turn) && seen(seat), "a side show is asked blind or of a blind seat");
     } else if (is<ShowCardsOpponet>(call)) {
         hand_.comparing = {hand_.comparing.value(1), seat};
-    } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat) &&
-               !hand_.shown.contains(seat)) {
-        hand_.shown.append(seat);
+    } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat)) {
+        hand_.shown.insert(seat);
+        if (std::exchange(hand_.showOrderOf, master_) != master_)
+            hand_.showOrder.clear();
+        if (!hand_.showOrder.contains(seat))
+            hand_.showOrder.append(seat);
     } else if (is<PackPlayerByServer>(call)) {
         packedByMaster(seat);
     } else if (const auto win = read<WinHand>(call)) {
@@ -424,7 +427,8 @@ void Referee::won(int seat, qint64 pot) {
         if (wasCompared && !chairs_[other].gone && !hand_.mayBeOut.contains(other)) {
             trace_.require(!beats(other, seat), "the best hand loses the showdown");
             // Of equal hands in a showdown, the one turned up last wins; the loser of a show was packed.
-            const bool later = hand_.shown.indexOf(other) > hand_.shown.indexOf(seat);
+            const qsizetype place = hand_.showOrder.indexOf(seat);
+            const bool later = place >= 0 && hand_.showOrder.indexOf(other) > place;
             trace_.require(!later || hand_.packedByMaster.contains(other) || beats(seat, other),
                            QString("a tie in the showdown goes to %1, not to %2, turned up after it")
                                .arg(chairs_[seat].userId, chairs_[other].userId));

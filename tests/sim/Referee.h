@@ -116,8 +116,11 @@ private:
         /// Asked to pack or was packed; a forged request puts a seat here without packing it.
         QSet<int> mayBeOut;
         QSet<int> packedByMaster;
-        /// In the order that the master turned them up.
-        QList<int> shown;
+        QSet<int> shown;
+        /// In the order that the master who turned them up last did so. Each client lists the seats from its
+        /// own chair on, and a master that takes over a showdown starts it again.
+        QList<int> showOrder;
+        QString showOrderOf;
         QList<int> comparing;
         std::map<int, Hand> cards;
         QList<CardData> andarBaharCards;
