@@ -24,14 +24,15 @@ T oneOf(Random& random, std::initializer_list<T> options) {
     return options.begin()[random.Range(0, int(options.size()))];
 }
 
-/// Mostly tables that play for rupees, whose every round the backend books; the other kinds move chips or
-/// nothing, and play for their own rules.
+/// Mostly tables that play for rupees, whose every round the backend books, and Andar Bahar often enough that
+/// each run judges its payouts; the other kinds move chips or nothing, and play for their own rules.
 TableChoice chooseTable(Random& random) {
-    const eTable kind =
-        random.chance(0.95)
-            ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private})
-            : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis, eTable::Ak47,
-                             eTable::Royal, eTable::PotBlind, eTable::AndarBahar});
+    const int draw = random.Range(0, 100);
+    const eTable kind = draw < 92 ? oneOf(random, {eTable::Standard, eTable::Standard, eTable::Private})
+                        : draw < 98
+                            ? eTable::AndarBahar
+                            : oneOf(random, {eTable::Free, eTable::NoLimit, eTable::Joker, eTable::Muflis,
+                                             eTable::Ak47, eTable::Royal, eTable::PotBlind});
     const double boot = oneOf(random, {0.01, 0.05, 0.25, 1.0, 10.0});
     // The backend lends computer players only to a Standard table with the lobby's limits.
     if (kind == eTable::Standard && random.chance(0.5))
@@ -56,9 +57,15 @@ Episode::Episode(quint64 seed, bool faults, DeckStats& deck)
     world.links["/rooms"] = &tap_;
     for (int i = world.random.rangeInclusive(2, chairCount); i > 0; --i) {
         const double boots = oneOf(world.random, {12, 40, 2000});
-        const standin::Balances wallet{.deposit = std::llround(boots * choice.bootAmount * 100)};
+        const qint64 money = std::llround(boots * choice.bootAmount * 100);
+        // Parts of it may be bonus and winnings, so that the order in which a stake takes the parts shows.
+        const qint64 bonus = money * oneOf(world.random, {0, 0, 1, 2}) / 4;
+        const qint64 winnings = (money - bonus) * oneOf(world.random, {0, 0, 1, 2}) / 4;
+        const standin::Balances wallet{
+            .deposit = money - bonus - winnings, .winnings = winnings, .bonus = bonus};
         players_.emplace_back(
-            world, test::Account{QString("900000000%1").arg(i), QString("player%1").arg(i), wallet}, choice);
+            world, cashier, test::Account{QString("900000000%1").arg(i), QString("player%1").arg(i), wallet},
+            choice);
     }
 }
 
@@ -66,7 +73,7 @@ void Episode::run() {
     {
         std::optional<Mischief> mischief;
         if (faults_)
-            mischief.emplace(world, players_, tap_, referee, trace);
+            mischief.emplace(world, cashier, players_, tap_, referee, trace);
         play(handsInEpisode, handsInEpisode * 120);
     }
     trace.note("calm");
@@ -88,6 +95,7 @@ void Episode::run() {
     playedSeconds = world.scheduler.now();
     world.advance(dayAndMore);
     world.backend.returnStaleRounds();
+    cashier.roundsReturned();
     auditWithdrawals();
     auditBooks();
 }

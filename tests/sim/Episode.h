@@ -17,6 +17,7 @@ public:
     Trace trace{world.scheduler};
     const TableChoice choice;
     Referee referee;
+    Cashier cashier{world, trace};
     /// Hands at a rupee table whose money balanced over every player in the backend's books.
     int ledgerRounds = 0;
     /// Virtual time at the table, without the quiet day at the end.

@@ -10,11 +10,12 @@ constexpr qint64 smallestWithdrawal = 10'00;
 
 } // namespace
 
-Gambler::Gambler(test::World& world, const test::Account& account, TableChoice choice)
-    : id(account.mobile), funds(account.wallet.total()), world_(world), choice_(std::move(choice)),
-      name_(account.userName), whim_(world.random), daring_(whim_.Range(0.3, 0.9)),
-      app_(std::make_unique<test::TableClient>(world, account)), disk_(app_->disk),
-      verificationId_(app_->session.values.mobileVerificationId), life_(world.scheduler) {
+Gambler::Gambler(test::World& world, Cashier& cashier, const test::Account& account, TableChoice choice)
+    : id(account.mobile), funds(account.wallet.total()), world_(world), cashier_(cashier),
+      choice_(std::move(choice)), name_(account.userName), whim_(world.random),
+      daring_(whim_.Range(0.3, 0.9)), app_(std::make_unique<test::TableClient>(world, account)),
+      disk_(app_->disk), verificationId_(app_->session.values.mobileVerificationId), life_(world.scheduler) {
+    cashier_.funded(id, account.wallet);
     start();
     chipsGranted = app_->session.save.GetCurrentMoney();
     app_->session.save.SaveNewChips(chipsGranted);
@@ -22,6 +23,7 @@ Gambler::Gambler(test::World& world, const test::Account& account, TableChoice c
 }
 
 void Gambler::start() {
+    ++runs_;
     app_->keepLog = app_->http.recording = app_->session.messages.debug = false;
     setLinks(links_);
 }
@@ -32,7 +34,13 @@ void Gambler::setLinks(Links links) {
         return;
     app_->dialer.delay = links_.dialDelay;
     app_->http.delay = links_.httpDelay;
-    app_->http.intercept = links_.intercept;
+    app_->http.intercept = [this](const HttpRequest& request) {
+        if (links_.intercept) {
+            if (auto instead = links_.intercept(request))
+                return instead;
+        }
+        return cashier_.handle(request);
+    };
 }
 
 void Gambler::kill(double downSeconds) {
@@ -96,8 +104,12 @@ Routine Gambler::live() {
 void Gambler::topUp() {
     const double enough = std::max({choice_.potLimit, 8 * choice_.bootAmount, 20.0});
     if (standin::inRupees(world_.backend.balances(id).total()) < enough) {
-        funds += std::llround(enough * 100);
-        world_.backend.fund(id, {.deposit = std::llround(enough * 100)});
+        const qint64 more = std::llround(enough * 100);
+        // Now and then with a bonus on top of the deposit, as an offer gives it.
+        const standin::Balances added{.deposit = more, .bonus = whim_.chance(0.3) ? more / 4 : 0};
+        funds += added.total();
+        world_.backend.fund(id, added);
+        cashier_.funded(id, added);
     }
     if (const double chips = app_->session.save.GetCurrentChips(); chips < enough) {
         chipsGranted += enough;
@@ -105,12 +117,15 @@ void Gambler::topUp() {
     }
 }
 
-/// Asks for some of its winnings, confirms the question, and sometimes sends the confirmation again.
+/// Asks for some of its winnings, or sometimes for more than those, confirms the question, and sometimes
+/// sends the confirmation again.
 void Gambler::withdraw() {
     const qint64 winnings = world_.backend.balances(id).winnings;
-    if (winnings < smallestWithdrawal)
+    const bool greedy = whim_.chance(0.25);
+    if (winnings < smallestWithdrawal && !greedy)
         return;
-    const qint64 rupees = whim_.rangeInclusive(int(smallestWithdrawal / 100), int(winnings / 100));
+    const qint64 rupees = greedy ? winnings / 100 + whim_.rangeInclusive(1, 100)
+                                 : whim_.rangeInclusive(int(smallestWithdrawal / 100), int(winnings / 100));
     WithdrawRefundDetails request{id, QString::number(rupees), "Test Bank", "123456789012", "TEST0001234",
                                   id, "player@example.com",    name_,       "Bankaccount",  0};
     askWithdrawal(request, [this, request](const auto& reply) mutable {

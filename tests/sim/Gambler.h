@@ -1,17 +1,21 @@
 #pragma once
 
+#include "tests/sim/Cashier.h"
 #include "tests/tablekit/TableClient.h"
 
 namespace zorvik::sim {
 
 /// A person who presses whatever the controls offer, at random, comes back after leaving a table, and now
-/// and then takes winnings out. Its app may be killed and started again on the same phone.
+/// and then takes winnings out, or asks for more than its winnings. Its app may be killed and started again
+/// on the same phone. Whatever of its requests moves money passes the cashier.
 class Gambler {
 public:
-    Gambler(test::World& world, const test::Account& account, TableChoice choice);
+    Gambler(test::World& world, Cashier& cashier, const test::Account& account, TableChoice choice);
 
     /// The running app; null while it is down.
     test::TableClient* app() const { return app_.get(); }
+    /// Counts the starts of its app, to tell a run from the next one, which may have the same address.
+    int run() const { return runs_; }
     ZeviVorudTable* table() const { return app_ ? app_->table.get() : nullptr; }
     Seat seat() const { return app_ ? app_->seat() : nullptr; }
     bool holdsTurn() const { return app_ && app_->holdsTurn(); }
@@ -64,6 +68,7 @@ private:
     bool cannotPlayOn() const;
 
     test::World& world_;
+    Cashier& cashier_;
     const TableChoice choice_;
     const QString name_;
     Random& whim_;
@@ -73,6 +78,7 @@ private:
     QString verificationId_;
     Links links_;
     bool retired_ = false;
+    int runs_ = 0;
     /// Withdrawal requests that have not been answered yet.
     int withdrawing_ = 0;
     Component life_;

@@ -14,18 +14,23 @@ roomwire::Call callOf(int viewId, Values&&... values) {
 
 } // namespace
 
-Mischief::Mischief(test::World& world, std::deque<Gambler>& players, WireTap& tap, Referee& referee,
-                   Trace& trace)
-    : world_(world), random_(world.random), players_(players), tap_(tap), referee_(referee), trace_(trace),
-      tasks_(world.scheduler) {
+Mischief::Mischief(test::World& world, Cashier& cashier, std::deque<Gambler>& players, WireTap& tap,
+                   Referee& referee, Trace& trace)
+    : world_(world), cashier_(cashier), random_(world.random), players_(players), tap_(tap),
+      referee_(referee), trace_(trace), tasks_(world.scheduler) {
     for (Gambler& player : players_) {
         player.stays = false;
         slowDown(player);
     }
     tasks_.start(strike(random_.Range(2.0, 20.0)));
+    referee_.potWon = [this] {
+        if (random_.chance(0.05))
+            tasks_.after(0, [this] { abandonMaster(); });
+    };
 }
 
 Mischief::~Mischief() {
+    referee_.potWon = {};
     for (Gambler& player : players_) {
         player.stays = true;
         // Without any delay, the clients have to agree at every moment.
@@ -35,14 +40,15 @@ Mischief::~Mischief() {
     }
 }
 
-void Mischief::slowDown(Gambler& player) {
+void Mischief::slowDown(Gambler& player, bool heldUp) {
     const double usual = random_.chance(0.5) ? 0.03 : 0.4;
-    Gambler::Links links{
-        .dialDelay =
-            [this, usual] {
-                return random_.Range(0.001, random_.chance(0.01) ? slowestMessageSeconds : usual);
-            },
-        .httpDelay = [this] { return random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3); }};
+    const auto dialDelay = [this, usual] {
+        return random_.Range(0.001, random_.chance(0.01) ? slowestMessageSeconds : usual);
+    };
+    const auto httpDelay = [this, heldUp] {
+        return heldUp ? random_.Range(2.5, 4.0) : random_.Range(0.001, random_.chance(0.1) ? 4.0 : 0.3);
+    };
+    Gambler::Links links{.dialDelay = dialDelay, .httpDelay = httpDelay};
     if (random_.chance(0.2))
         links.intercept = [this, &player](const HttpRequest& request) { return misdeliver(player, request); };
     player.setLinks(std::move(links));
@@ -55,7 +61,8 @@ std::optional<HttpResponse> Mischief::misdeliver(Gambler& player, const HttpRequ
     const bool isBet = request.address.contains("nextbit");
     if (isBet && random_.chance(0.5)) {
         trace_.note(player.id + " never hears the answer from " + request.address);
-        world_.handle(request);
+        if (!cashier_.handle(request))
+            world_.handle(request);
     } else {
         trace_.note(player.id + " fails to reach " + request.address);
         player.wasHeard = player.wasHeard && !isBet;
@@ -91,6 +98,8 @@ Routine Mischief::strike(double meanSeconds) {
             trace_.note(victim.id + " is killed");
             cutOff(victim);
             victim.kill(random_.Range(0.5, 15.0));
+        } else if (fault < 66) {
+            killLoneMaster();
         } else {
             cheat(players_.back());
         }
@@ -105,11 +114,55 @@ void Mischief::cutOff(Gambler& victim) {
         referee_.answersLost(victim.id);
 }
 
+/// Just after a pot is won, the master goes silent, and the others leave or lose the room before they can
+/// hear that it has gone: what the master moved last, the win above all, is theirs alone to post.
+void Mischief::abandonMaster() {
+    const auto master = std::ranges::find_if(players_, &Gambler::isMaster);
+    if (master == players_.end() || !master->table())
+        return;
+    trace_.note(master->id + " is cut off unawares, and the others leave it");
+    cutOff(*master);
+    master->app()->dialer.silence();
+    for (Gambler& other : players_) {
+        if (&other == &*master)
+            continue;
+        tasks_.after(random_.Range(0.5, 2.5), [this, &other, run = other.run()] {
+            if (other.run() != run || !other.table())
+                return;
+            if (random_.chance(0.5))
+                return other.app()->leave();
+            trace_.note(other.id + " loses its connection");
+            cutOff(other);
+            other.app()->dialer.cut();
+        });
+    }
+}
+
+/// A master alone at the table is killed after the network has held up its posts for a while: nobody else
+/// heard its moves, so only its next start can post them.
+void Mischief::killLoneMaster() {
+    const auto master = std::ranges::find_if(players_, &Gambler::isMaster);
+    const auto isAway = [&](const Gambler& other) { return &other == &*master || !other.table(); };
+    if (master == players_.end() || !master->table() || !std::ranges::all_of(players_, isAway))
+        return;
+    Gambler& lone = *master;
+    trace_.note(lone.id + " is alone, and its posts are held up");
+    slowDown(lone, true);
+    tasks_.after(random_.Range(5.0, 20.0), [this, &lone, run = lone.run()] {
+        if (lone.run() == run && lone.app()) {
+            trace_.note(lone.id + " is killed");
+            cutOff(lone);
+            lone.kill(random_.Range(0.5, 15.0));
+        }
+        slowDown(lone);
+    });
+}
+
 void Mischief::pause(Gambler& player) {
     emit player.app()->device.pausedChanged(true);
-    tasks_.after(random_.Range(0.0, 6.0), [&player, app = player.app()] {
-        if (player.app() == app)
-            emit app->device.pausedChanged(false);
+    tasks_.after(random_.Range(0.0, 6.0), [&player, run = player.run()] {
+        if (player.run() == run && player.app())
+            emit player.app()->device.pausedChanged(false);
     });
 }
 

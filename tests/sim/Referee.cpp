@@ -128,9 +128,7 @@ void Referee::fromController(bool isMaster, const RoomCall& call) {
     using namespace rpc;
     const int seat = call.viewId;
     const auto bettor = hand_.bettors.find(seat);
-    if (const auto record = read<OnlySetPLayerDataInManager>(call)) {
-        punters[seat].money = std::get<0>(*record).Money;
-    } else if (bettor == hand_.bettors.end()) {
+    if (bettor == hand_.bettors.end()) {
         return;
     } else if (is<IncreaseBet>(call) && seat == hand_.turn) {
         // Doubling is on offer only while twice the stake stays within the limit.
@@ -269,6 +267,10 @@ void Referee::fromMaster(const RoomCall& call) {
         hand_.comparing = {hand_.comparing.value(1), seat};
     } else if (is<ShowCardForAll>(call) && !hand_.packedByMaster.contains(seat)) {
         hand_.shown.insert(seat);
+        if (std::exchange(hand_.showOrderOf, master_) != master_)
+            hand_.showOrder.clear();
+        if (!hand_.showOrder.contains(seat))
+            hand_.showOrder.append(seat);
     } else if (is<PackPlayerByServer>(call)) {
         packedByMaster(seat);
     } else if (const auto win = read<WinHand>(call)) {
@@ -405,8 +407,14 @@ void Referee::turnGiven(int seat, double stake) {
 void Referee::packedByMaster(int seat) {
     for (int other : std::as_const(hand_.comparing))
         trace_.require(!beats(seat, other), "the better hand loses a side show");
-    trace_.require(hand_.comparing.contains(seat) || hand_.shown.contains(seat) || seat == hand_.turn,
-                   "the master packs a bystander");
+    const bool compared = hand_.comparing.contains(seat) || hand_.shown.contains(seat);
+    trace_.require(compared || seat == hand_.turn, "the master packs a bystander");
+    // The seat that asked for the show or side show holds the turn, and wins only with the better hand: equal
+    // hands go to the seat it asked.
+    const int asker = hand_.turn;
+    if (compared && seat != asker && (hand_.comparing.contains(asker) || hand_.shown.contains(asker)))
+        trace_.require(beats(asker, seat), QString("a tie goes to %1, who asked to compare, not to %2")
+                                               .arg(chairs_[asker].userId, chairs_[seat].userId));
     hand_.packedByMaster.insert(seat);
 }
 
@@ -416,8 +424,15 @@ void Referee::won(int seat, qint64 pot) {
     trace_.require(!settledRounds_.contains(roundId_), "a round is settled twice");
     for (int other : std::as_const(hand_.players)) {
         const bool wasCompared = hand_.shown.contains(other) && hand_.shown.contains(seat);
-        if (wasCompared && !chairs_[other].gone && !hand_.mayBeOut.contains(other))
+        if (wasCompared && !chairs_[other].gone && !hand_.mayBeOut.contains(other)) {
             trace_.require(!beats(other, seat), "the best hand loses the showdown");
+            // Of equal hands in a showdown, the one turned up last wins; the loser of a show was packed.
+            const qsizetype place = hand_.showOrder.indexOf(seat);
+            const bool later = place >= 0 && hand_.showOrder.indexOf(other) > place;
+            trace_.require(!later || hand_.packedByMaster.contains(other) || beats(seat, other),
+                           QString("a tie in the showdown goes to %1, not to %2, turned up after it")
+                               .arg(chairs_[seat].userId, chairs_[other].userId));
+        }
         trace_.require(other == seat || wasCompared || isOut(other),
                        "the pot is won past a seat still in play");
     }
@@ -427,6 +442,8 @@ void Referee::won(int seat, qint64 pot) {
     ended.push_back({roundId_});
     hand_ = {};
     ++hands;
+    if (potWon)
+        potWon();
 }
 
 void Referee::stateSent(const ManagerInfo& state) {

@@ -52,6 +52,8 @@ public:
 
     /// The frame now observed was forged: its sender's own client never saw it.
     bool forging = false;
+    /// Called as the room takes a pot's win from the master, before passing it on.
+    std::function<void()> potWon;
     int hands = 0;
     int masterChanges = 0;
     std::vector<Movement> movements;
@@ -71,7 +73,8 @@ public:
     };
     std::vector<Ended> ended;
 
-    /// An Andar Bahar seat as the rules move its money: bets out, twice the winning side's bet back.
+    /// An Andar Bahar seat as the rules move its money from what it sat down with: bets out, twice the bet on
+    /// the side that the cards make win back. Its owner's word on its money is no evidence.
     struct Punter {
         double money = 0;
         double andar = 0;
@@ -114,6 +117,10 @@ private:
         QSet<int> mayBeOut;
         QSet<int> packedByMaster;
         QSet<int> shown;
+        /// In the order that the master who turned them up last did so. Each client lists the seats from its
+        /// own chair on, and a master that takes over a showdown starts it again.
+        QList<int> showOrder;
+        QString showOrderOf;
         QList<int> comparing;
         std::map<int, Hand> cards;
         QList<CardData> andarBaharCards;

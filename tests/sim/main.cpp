@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QElapsedTimer wall;
     wall.start();
-    int hands = 0, masterChanges = 0, violations = 0, ledgerRounds = 0;
+    int hands = 0, masterChanges = 0, violations = 0, ledgerRounds = 0, tables = 0, andarBaharTables = 0;
     double simulated = 0;
     // Counted over the whole run: one table sees too few hands to tell a fair deck.
     sim::DeckStats deck;
@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
         hands += episode.referee.hands;
         masterChanges += episode.referee.masterChanges;
         ledgerRounds += episode.ledgerRounds;
+        ++tables;
+        andarBaharTables += episode.choice.currentTable == eTable::AndarBahar;
         simulated += episode.playedSeconds;
         if (!episode.trace.violations.isEmpty()) {
             ++violations;
@@ -67,12 +69,14 @@ int main(int argc, char** argv) {
         out << "violation: " << unfair << "\nreplay: zorvik-sim --seed " << firstSeed << " --hands " << wanted
             << (faults ? " --faults" : "") << Qt::endl;
     }
-    out << QString(R"({"hands":%1,"violations":%2,"master_changes":%3,"ledger_rounds":%4,"simulated_s":%5,)"
-                   R"("wall_s":%6})")
+    out << QString(R"({"hands":%1,"violations":%2,"master_changes":%3,"ledger_rounds":%4,"tables":%5,)"
+                   R"("andar_bahar_tables":%6,"simulated_s":%7,"wall_s":%8})")
                .arg(hands)
                .arg(violations)
                .arg(masterChanges)
                .arg(ledgerRounds)
+               .arg(tables)
+               .arg(andarBaharTables)
                .arg(simulated, 0, 'f', 0)
                .arg(double(wall.elapsed()) / 1000, 0, 'f', 2)
         << Qt::endl;
