@@ -44,14 +44,16 @@ void KeptBets::keepDeparted(const QList<NextBit>& bets) {
     }
 }
 
+// After a write that failed, the journal lacks something: the next one writes it whole.
 void KeptBets::add(const NextBit& bet, bool departed) {
     const QByteArray line = json::write(bet);
     kept_.append({bet, line, departed});
-    if (keepLastRounds(kept_, rounds,
-                       [](const Entry& entry) -> const QString& { return entry.bet.NewGeneratedId; }))
+    const bool dropped = keepLastRounds(
+        kept_, rounds, [](const Entry& entry) -> const QString& { return entry.bet.NewGeneratedId; });
+    if (dropped || !complete_)
         save();
     else
-        journal_.append(line);
+        journal_.append(line, written(false));
 }
 
 // A bet leaves this journal only once the outbox has it on its own: one that it could not keep is left here
@@ -106,7 +108,14 @@ void KeptBets::save() {
         for (const Entry& entry : *entries)
             lines.append(entry.line);
     }
-    journal_.rewrite(lines);
+    journal_.rewrite(lines, written(true));
+}
+
+std::function<void(bool)> KeptBets::written(bool whole) {
+    return [this, life = std::weak_ptr(life_), whole](bool kept) {
+        if (!life.expired() && (!kept || whole))
+            complete_ = kept;
+    };
 }
 
 } // namespace zorvik

@@ -60,13 +60,17 @@ private:
     bool holds(const QString& eventId) const;
     void add(const NextBit& bet, bool departed);
     void save();
+    /// Notes whether the journal holds everything: a write that failed leaves it short until one of it
+    /// `whole` succeeds.
+    std::function<void(bool)> written(bool whole);
 
     Journal& journal_;
     TableApi& table_;
     QList<Entry> kept_;
     /// Posted, and still on this journal until the outbox has them on its own.
     QList<Entry> posting_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(); // for the outbox's late word
+    bool complete_ = true;
+    std::shared_ptr<int> life_ = std::make_shared<int>(); // for the late word of the journal and the outbox
 };
 
 } // namespace zorvik

@@ -123,14 +123,11 @@ void NextBetOutbox::load() {
     }
     if (unreadable > 0)
         messages_.CustomDebugLog(QString("Left out %1 unreadable lines of the outbox").arg(unreadable));
-    QList<QByteArray> left;
     for (std::optional<Entry>& entry : found) {
-        if (entry) {
+        if (entry)
             enqueue(std::move(*entry));
-            left.append(Line::posted(queue_.back()));
-        }
     }
-    journal_.rewrite(left);
+    journal_.rewrite(waitingLines(), guard([this](bool done) { journalShort_ = journalShort_ && !done; }));
     if (!queue_.empty())
         after(0, [this] { sendIfIdle(); });
 }
@@ -160,8 +157,23 @@ void NextBetOutbox::post(Route route, const NextBit& bet, Answered answered, Kep
              .disk = Disk::Writing});
     if (kept)
         queue_.back().kept.push_back(std::move(kept));
-    journal_.append(Line::posted(queue_.back()),
-                    guard([this, event = bet.EventID](bool done) { written(event, done); }));
+    // After a write that failed the journal lacks a bet, so the next holds every one that waits.
+    const auto heard = guard([this, event = bet.EventID, whole = journalShort_](bool done) {
+        if (!done || whole)
+            journalShort_ = !done;
+        written(event, done);
+    });
+    if (journalShort_)
+        journal_.rewrite(waitingLines(), heard);
+    else
+        journal_.append(Line::posted(queue_.back()), heard);
+}
+
+QList<QByteArray> NextBetOutbox::waitingLines() const {
+    QList<QByteArray> lines;
+    for (const Entry& entry : queue_)
+        lines.append(Line::posted(entry));
+    return lines;
 }
 
 // A bet goes once it is on the disk, or could not be put there: it is sent all the same, since that is its
@@ -173,10 +185,10 @@ void NextBetOutbox::written(const QString& eventId, bool kept) {
     entry->disk = kept ? Disk::Kept : Disk::Failed;
     if (!kept) {
         messages_.CustomDebugLog("A next bet could not be kept on the disk: " + eventId);
-        if (!std::exchange(writesFail_, true))
+        if (!std::exchange(toldOfFailedWrites_, true))
             messages_.ShowErrorMessage(notKept);
     } else {
-        writesFail_ = false;
+        toldOfFailedWrites_ = false;
     }
     for (const Kept& each : std::exchange(entry->kept, {}))
         each(kept);
@@ -260,7 +272,7 @@ void NextBetOutbox::finish(const Outcome<NextBitResponse>& outcome, bool gaveUp)
         waitingOf_.remove(entry.bet.mobile);
     journal_.append(answeredLine(entry.bet));
     if (queue_.empty())
-        journal_.rewrite({});
+        journal_.rewrite({}, guard([this](bool done) { journalShort_ = journalShort_ && !done; }));
     else
         sendFirst();
     if (gaveUp) {

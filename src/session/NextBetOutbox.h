@@ -74,6 +74,7 @@ private:
 
     void load();
     void enqueue(Entry entry);
+    QList<QByteArray> waitingLines() const;
     void written(const QString& eventId, bool kept);
     void sendIfIdle();
     void sendFirst();
@@ -98,7 +99,8 @@ private:
     Task retry_;
     Task silence_;
     int attempts_ = 0;
-    bool writesFail_ = false;
+    bool journalShort_ = false;       // a bet that waits is not in it
+    bool toldOfFailedWrites_ = false; // since the last that succeeded
     bool toldOfGivingUp_ = false;
 };
 

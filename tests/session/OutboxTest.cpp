@@ -260,6 +260,33 @@ TEST_F(Outbox, ABetThatCannotBeKeptIsSaidToBeSoAndStaysWhereItWasKept) {
     EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal", "Blind"));
 }
 
+TEST_F(Outbox, ABetThatTheDiskHadNoRoomForIsWrittenWithTheNextAndOutlivesTheRun) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.fail("nextbit");
+    journal().full = true;
+    post("Boot", 1, "-");
+    journal().full = false;
+    post("Chaal", 1, "-");
+    const QByteArray lines = journal().lines().join('\n');
+    EXPECT_TRUE(lines.contains("round1/9876543210/Boot") && lines.contains("round1/9876543210/Chaal"))
+        << lines.toStdString();
+
+    restart();
+    phone.http.restore();
+    world.settle();
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
+}
+
+TEST_F(Outbox, BetsKeptForOthersThatTheDiskHadNoRoomForAreWrittenOnceItHas) {
+    Journal& keptForOthers = phone.journals.open("bets-on-behalf.journal");
+    keptForOthers.full = true;
+    session->keptBets.keep(bet("Boot", "room7", "9000000002"));
+    keptForOthers.full = false;
+    session->keptBets.keep(bet("Chaal", "room7", "9000000002"));
+    EXPECT_THAT(keptForOthers.lines(), ElementsAre(json::write(bet("Boot", "room7", "9000000002")),
+                                                   json::write(bet("Chaal", "room7", "9000000002"))));
+}
+
 TEST_F(Outbox, ABetThatNamesNoRoomIsRefusedHereAndItsPosterHearsSo) {
     std::optional<Outcome<NextBitResponse>> heard;
     std::optional<bool> kept;
