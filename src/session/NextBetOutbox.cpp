@@ -7,19 +7,43 @@
 #include "session/StaticValues.h"
 #include "session/UserMirror.h"
 
+#include <QUrl>
+
 namespace zorvik {
 namespace {
 
 constexpr Endpoint<NextBitResponse> NextBitAPI{.verb = "POST", .path = "", .outlivesSession = true};
+constexpr auto nextBitPath = "/api/nextbit";
 
-// A journal line is "+<address> <bet as JSON>" for a bet, or "-<EventID>" once it is answered.
-QByteArray postedLine(const QString& address, const NextBit& bet) {
-    return '+' + address.toUtf8() + ' ' + json::write(bet);
+/// How the journal names each route.
+constexpr std::pair<NextBetOutbox::Route, const char*> routeNames[] = {
+    {NextBetOutbox::Route::Base, "base:/api/nextbit"},
+    {NextBetOutbox::Route::Host, "host:/api/nextbit"},
+};
+
+std::optional<NextBetOutbox::Route> routeNamed(const QByteArray& name) {
+    for (const auto& [route, each] : routeNames) {
+        if (name == each)
+            return route;
+    }
+    return std::nullopt;
 }
 
-QByteArray answeredLine(const NextBit& bet) {
-    return '-' + bet.EventID.toUtf8();
+/// A line written before the journal named its endpoint holds the whole address; only its path counts, and
+/// only when it is one of the two.
+std::optional<NextBetOutbox::Route> routeOfAddress(const QByteArray& address) {
+    const QString path = QUrl(QString::fromUtf8(address)).path();
+    if (path == nextBitPath)
+        return NextBetOutbox::Route::Host;
+    if (path.endsWith(QString('/') + nextBitPath))
+        return NextBetOutbox::Route::Base;
+    return std::nullopt;
 }
+
+const QString notKept = "A bet could not be saved on this phone: should the app close before the server has "
+                        "it, it is lost.";
+const QString givenUp = "A bet could not reach the server for a day and was given up. The server settles its "
+                        "round without it.";
 
 /// A request that the backend may take another time. One it refuses for what it is would only hold up every
 /// bet behind it.
@@ -29,7 +53,47 @@ bool mayTryAgain(const Outcome<NextBitResponse>& outcome) {
            (status == 0 || status >= 500 || status == 408 || status == 429);
 }
 
+QByteArray answeredLine(const NextBit& bet) {
+    return '-' + bet.EventID.toUtf8();
+}
+
 } // namespace
+
+// A journal line is "+<endpoint> <posted at, in Unix milliseconds> <bet as JSON>" for a bet, and "-<EventID>"
+// once it is answered.
+struct NextBetOutbox::Line {
+    static QByteArray posted(const Entry& entry) {
+        const auto named = std::ranges::find(routeNames, entry.route, &std::pair<Route, const char*>::first);
+        return '+' + QByteArray(named->second) + ' ' + QByteArray::number(entry.postedAt) + ' ' +
+               json::write(entry.bet);
+    }
+
+    /// A line from before endpoints were named was posted now, as far as this run can tell.
+    static std::optional<Entry> read(const QByteArray& line, qint64 now) {
+        const qsizetype space = line.indexOf(' ');
+        if (!line.startsWith('+') || space < 0)
+            return std::nullopt;
+        const QByteArray endpoint = line.mid(1, space - 1);
+        QByteArray record = line.mid(space + 1);
+        std::optional<Route> route;
+        qint64 postedAt = now;
+        if (endpoint.contains("://")) {
+            route = routeOfAddress(endpoint);
+        } else {
+            route = routeNamed(endpoint);
+            const qsizetype next = record.indexOf(' ');
+            bool isNumber = false;
+            postedAt = record.left(next).toLongLong(&isNumber);
+            if (next < 0 || !isNumber)
+                return std::nullopt;
+            record = record.mid(next + 1);
+        }
+        const auto bet = json::read<NextBit>(record);
+        if (!route || !bet)
+            return std::nullopt;
+        return Entry{.route = *route, .postedAt = postedAt, .bet = *bet};
+    }
+};
 
 NextBetOutbox::NextBetOutbox(Scheduler& scheduler, RestClient& rest, Journal& journal,
                              const StaticValues& values, UserMirror& user, Messages& messages)
@@ -38,37 +102,112 @@ NextBetOutbox::NextBetOutbox(Scheduler& scheduler, RestClient& rest, Journal& jo
     load();
 }
 
+// Once through the lines: an answer strikes out the last post of its event before it.
 void NextBetOutbox::load() {
+    const qint64 now = scheduler().unixMillis();
+    std::vector<std::optional<Entry>> found;
+    QHash<QString, size_t> waitingAt;
+    int unreadable = 0;
     for (const QByteArray& line : journal_.lines()) {
         if (line.startsWith('-')) {
-            const QString answered = QString::fromUtf8(line.mid(1));
-            std::erase_if(queue_, [&](const Entry& entry) { return entry.bet.EventID == answered; });
-            continue;
+            if (const auto at = waitingAt.find(QString::fromUtf8(line.mid(1))); at != waitingAt.end()) {
+                found[*at].reset();
+                waitingAt.erase(at);
+            }
+        } else if (std::optional<Entry> entry = Line::read(line, now); !entry) {
+            ++unreadable;
+        } else if (!waitingAt.contains(entry->bet.EventID)) {
+            waitingAt.insert(entry->bet.EventID, found.size());
+            found.push_back(std::move(entry));
         }
-        const qsizetype space = line.indexOf(' ');
-        if (const auto bet = json::read<NextBit>(line.mid(space + 1));
-            line.startsWith('+') && space > 0 && bet)
-            queue_.push_back({QString::fromUtf8(line.mid(1, space - 1)), *bet, {}});
     }
-    QList<QByteArray> left;
-    for (const Entry& entry : queue_)
-        left.append(postedLine(entry.address, entry.bet));
-    journal_.rewrite(left);
+    if (unreadable > 0)
+        messages_.CustomDebugLog(QString("Left out %1 unreadable lines of the outbox").arg(unreadable));
+    for (std::optional<Entry>& entry : found) {
+        if (entry)
+            enqueue(std::move(*entry));
+    }
+    journal_.rewrite(waitingLines(), guard([this](bool done) { journalShort_ = journalShort_ && !done; }));
     if (!queue_.empty())
         after(0, [this] { sendIfIdle(); });
 }
 
-void NextBetOutbox::post(const QString& address, const NextBit& bet, Answered answered) {
-    const auto same =
-        std::ranges::find(queue_, bet.EventID, [](const Entry& entry) { return entry.bet.EventID; });
-    if (same != queue_.end()) {
+void NextBetOutbox::enqueue(Entry entry) {
+    Entry& added = queue_.emplace_back(std::move(entry));
+    byEvent_.insert(added.bet.EventID, &added);
+    ++waitingOf_[added.bet.mobile];
+}
+
+void NextBetOutbox::post(Route route, const NextBit& bet, Answered answered, Kept kept) {
+    if (bet.game_room.isEmpty())
+        return refuse(bet, std::move(answered), std::move(kept));
+    if (Entry* same = byEvent_.value(bet.EventID)) {
         if (!same->answered)
             same->answered = std::move(answered);
+        if (kept && same->disk == Disk::Writing)
+            same->kept.push_back(std::move(kept));
+        else if (kept)
+            kept(same->disk == Disk::Kept);
         return;
     }
-    journal_.append(postedLine(address, bet));
-    queue_.push_back({address, bet, std::move(answered)});
+    enqueue({.route = route,
+             .postedAt = scheduler().unixMillis(),
+             .bet = bet,
+             .answered = std::move(answered),
+             .disk = Disk::Writing});
+    if (kept)
+        queue_.back().kept.push_back(std::move(kept));
+    // After a write that failed the journal lacks a bet, so the next holds every one that waits.
+    const auto heard = guard([this, event = bet.EventID, whole = journalShort_](bool done) {
+        if (!done || whole)
+            journalShort_ = !done;
+        written(event, done);
+    });
+    if (journalShort_)
+        journal_.rewrite(waitingLines(), heard);
+    else
+        journal_.append(Line::posted(queue_.back()), heard);
+}
+
+QList<QByteArray> NextBetOutbox::waitingLines() const {
+    QList<QByteArray> lines;
+    for (const Entry& entry : queue_)
+        lines.append(Line::posted(entry));
+    return lines;
+}
+
+// A bet goes once it is on the disk, or could not be put there: it is sent all the same, since that is its
+// only chance, and the player knows what is at stake.
+void NextBetOutbox::written(const QString& eventId, bool kept) {
+    Entry* entry = byEvent_.value(eventId);
+    if (!entry)
+        return;
+    entry->disk = kept ? Disk::Kept : Disk::Failed;
+    if (!kept) {
+        messages_.CustomDebugLog("A next bet could not be kept on the disk: " + eventId);
+        if (!std::exchange(toldOfFailedWrites_, true))
+            messages_.ShowErrorMessage(notKept);
+    } else {
+        toldOfFailedWrites_ = false;
+    }
+    for (const Kept& each : std::exchange(entry->kept, {}))
+        each(kept);
     sendIfIdle();
+}
+
+void NextBetOutbox::refuse(const NextBit& bet, Answered answered, Kept kept) {
+    messages_.CustomDebugLog("A next bet names no room and is not sent: " + bet.EventID);
+    after(0, [this, bet, answered = std::move(answered), kept = std::move(kept)] {
+        if (kept)
+            kept(true);
+        Outcome<NextBitResponse> refusal;
+        refusal.reply.status = "400";
+        refusal.reply.message = "A next bet needs its room.";
+        if (answered)
+            answered(refusal);
+        else
+            takeWallet(bet, refusal);
+    });
 }
 
 // One bet is on its way at a time: a second answer would end the bet behind it.
@@ -84,33 +223,66 @@ void NextBetOutbox::retryNow() {
     sendFirst();
 }
 
+// An attempt that hears nothing for `longestSilence` has failed; should its answer come after all, it is the
+// answer to a repeat that has been sent since, and changes nothing.
 void NextBetOutbox::sendFirst() {
-    if (queue_.empty())
+    if (queue_.empty() || queue_.front().disk == Disk::Writing)
         return;
     sending_ = true;
     const Entry& first = queue_.front();
-    rest_.request(NextBitAPI, first.address, json::write(first.bet),
-                  guard([this](const Outcome<NextBitResponse>& outcome) { heard(outcome); }));
+    const int attempt = ++attempts_;
+    const auto answer = [this, attempt](const Outcome<NextBitResponse>& outcome) {
+        if (attempt == attempts_)
+            heard(outcome);
+    };
+    rest_.request(NextBitAPI, address(first.route), json::write(first.bet), guard(answer));
+    silence_ = after(longestSilence, [answer] {
+        Outcome<NextBitResponse> silence{.reply = failureReply<NextBitResponse>("No answer"),
+                                         .fault = RequestFault::Transport};
+        answer(silence);
+    });
+}
+
+QString NextBetOutbox::address(Route route) const {
+    return route == Route::Base ? rest_.BaseAPI + nextBitPath : rest_.hostAddress(nextBitPath);
 }
 
 void NextBetOutbox::heard(const Outcome<NextBitResponse>& outcome) {
     sending_ = false;
-    if (mayTryAgain(outcome)) {
-        // The bet may have been applied and only the answer lost: the same EventID goes again.
-        retry_ = after(pause_, [this] { sendFirst(); });
+    ++attempts_;
+    silence_.cancel();
+    const double waited = double(scheduler().unixMillis() - queue_.front().postedAt) / 1000;
+    const bool failed = mayTryAgain(outcome);
+    if (failed && waited < longestWait) {
+        // The bet may have been applied and only the answer lost: the same EventID goes again, the last time
+        // when it has waited a day.
+        retry_ = after(std::min(pause_, longestWait - waited), [this] { sendFirst(); });
         pause_ = std::min(2 * pause_, longestPause);
         return;
     }
     pause_ = firstPause;
+    finish(outcome, failed);
+}
+
+void NextBetOutbox::finish(const Outcome<NextBitResponse>& outcome, bool gaveUp) {
     const Entry entry = std::move(queue_.front());
     queue_.pop_front();
+    byEvent_.remove(entry.bet.EventID);
+    if (--waitingOf_[entry.bet.mobile] == 0)
+        waitingOf_.remove(entry.bet.mobile);
     journal_.append(answeredLine(entry.bet));
     if (queue_.empty())
-        journal_.rewrite({});
+        journal_.rewrite({}, guard([this](bool done) { journalShort_ = journalShort_ && !done; }));
     else
         sendFirst();
-    if (outcome.fault != RequestFault::None)
+    if (gaveUp) {
+        // Its round is over at the backend by now, and it would hold up every bet behind it.
+        messages_.CustomDebugLog("Gave up a next bet that failed for a day: " + entry.bet.EventID);
+        if (!std::exchange(toldOfGivingUp_, true))
+            messages_.ShowErrorMessage(givenUp);
+    } else if (outcome.fault != RequestFault::None) {
         messages_.CustomDebugLog("A next bet got no answer that it could use: " + entry.bet.EventID);
+    }
     if (entry.answered)
         entry.answered(outcome);
     else
@@ -123,10 +295,6 @@ void NextBetOutbox::afterBetsOf(const QString& mobile, std::function<void()> the
         waiters_.emplace_back(mobile, std::move(then));
     else
         then();
-}
-
-bool NextBetOutbox::waitsFor(const QString& mobile) const {
-    return std::ranges::any_of(queue_, [&](const Entry& entry) { return entry.bet.mobile == mobile; });
 }
 
 // A released call may post or wait again.

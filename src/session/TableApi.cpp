@@ -12,7 +12,6 @@ namespace {
 constexpr Endpoint<GameEnterResponse> GameEnterAPI{"POST", "/api/enter_game"};
 constexpr Endpoint<BotEnterResponse> BotEnterAPI{"POST", "/api/getbot"};
 constexpr Endpoint<GameExitResponse> GameExitAPI{"POST", "/api/gameexist"};
-constexpr Endpoint<NextBitResponse> NextBitAPI{"POST", "/api/nextbit"};
 constexpr Endpoint<FairPlayResponse> FairPlayAPI{"GET", ""};
 constexpr auto SavedCardsAPI = "/api/save_carduser";
 constexpr auto GameExitErrorAPI = "/api/geterror";
@@ -119,18 +118,15 @@ void TableApi::CallUpdateAmountForDestroyCallByMaster(const QString& id, double 
                                                       const QString& sign, const QString& bidType,
                                                       const QString& userType, const QString& roundCounter,
                                                       const QString& roundId) {
-    if (room.isEmpty())
-        return;
     // A lost pot is the round's, not the reporter's: a second master reports the same event.
     const QString event = bidType.startsWith("Worst_") ? roundId + "/Worst_" : eventId(roundId, id, bidType);
     // Without a seat to hear it, the answer goes to the session's wallet when it is the user's own.
-    outbox_.post(rest_.BaseAPI + NextBitAPI.path,
+    outbox_.post(NextBetOutbox::Route::Base,
                  makeNextBit(id, amount, room, sign, bidType, userType, roundCounter, roundId, event));
 }
 
-void TableApi::postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered) {
-    if (!bet.game_room.isEmpty())
-        outbox_.post(rest_.hostAddress(NextBitAPI.path), bet, std::move(answered));
+void TableApi::postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered, NextBetOutbox::Kept kept) {
+    outbox_.post(NextBetOutbox::Route::Host, bet, std::move(answered), std::move(kept));
 }
 
 void TableApi::CallSavedCards(const QString& room, const QString& card1, const QString& card2,

@@ -37,7 +37,7 @@ public:
     void CallGameExitForBotOnly(const QString& botId, const QString& userType,
                                 OnReply<GameExitResponse> callback = {});
 
-    // Next bets send nothing for an empty room name. They go through the outbox, and each is named by
+    // Next bets go through the outbox, which refuses one with an empty room name, and each is named by
     // `eventId`: "<round id>/<mobile>/<bid type>", but "<round id>/Worst_" for a pot that nobody won,
     // whoever reports it.
 
@@ -55,7 +55,8 @@ public:
     /// A seat's own post, or one that the master makes for a seat, addressed to the host directly. With
     /// `answered`, nothing of the answer is applied: that is the seat's business (see
     /// `UserMirror::applyWallet`).
-    void postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered = {});
+    void postSeatBet(const NextBit& bet, NextBetOutbox::Answered answered = {},
+                     NextBetOutbox::Kept kept = {});
 
     void CallSavedCards(const QString& room, const QString& card1, const QString& card2, const QString& card3,
                         const QString& combination, const QString& userType, const QString& roundCounter,

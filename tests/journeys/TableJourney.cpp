@@ -265,36 +265,76 @@ TEST(TableJourney, TwoProcessesFinishTheHandWhenTheMastersIsKilled) {
     app.waitForText(wallet);
 }
 
-TEST(TableJourney, AStakeWhoseAnswerIsLostToAKillIsBookedOnceAfterTheRestart) {
+/// The backend applies each next bet at once, and answers it seconds later.
+ServicesProcess servicesThatAnswerBetsLate() {
     QProcess help;
     help.start(programPath("zorvik-services"), {"--help"});
-    ASSERT_TRUE(help.waitForFinished());
-    ASSERT_TRUE(help.readAllStandardOutput().contains("--bet-reply-delay"))
+    EXPECT_TRUE(help.waitForFinished());
+    EXPECT_TRUE(help.readAllStandardOutput().contains("--bet-reply-delay"))
         << "zorvik-services cannot hold back the answers to next bets";
+    return ServicesProcess(peopleOnly + QStringList{"--bet-reply-delay", "4"});
+}
 
-    // The backend applies each next bet at once, and answers it seconds later.
-    ServicesProcess services(peopleOnly + QStringList{"--bet-reply-delay", "4"});
+/// A player in a process of its own on `profile` is killed once its boot is in the outbox, on its way to the
+/// backend or there already with its answer held back. Gives the player's user id.
+QString killWithItsBootUnanswered(const ServicesProcess& services, const QString& profile) {
+    const QString journal = profile + "/next-bets.journal";
+    PlayerProcess killed(services, 1, "", profile);
+    App other(services);
+    enterLobby(other, "9000000002", "bobby");
+    killed.waitForLobby();
+    killed.sitDown();
+    killed.waitUntilSeated();
+    pickLowestTier(other);
+    waitForSeat(other);
+    EXPECT_TRUE(waitUntil([&] { return fileText(journal).contains(R"("BidType":"Boot")"); }, 60));
+    waitFor(1);
+    killed.kill();
+    EXPECT_TRUE(fileText(journal).contains(R"("BidType":"Boot")"));
+    return killed.userId;
+}
+
+TEST(TableJourney, AStakeWhoseAnswerIsLostToAKillIsBookedOnceAfterTheRestart) {
+    ServicesProcess services = servicesThatAnswerBetsLate();
     const QTemporaryDir profile;
     const QString journal = profile.filePath("next-bets.journal");
-    QString killedId;
-    {
-        PlayerProcess killed(services, 1, "", profile.path());
-        killedId = killed.userId;
-        App other(services);
-        enterLobby(other, "9000000002", "bobby");
-        killed.waitForLobby();
-        killed.sitDown();
-        killed.waitUntilSeated();
-        pickLowestTier(other);
-        waitForSeat(other);
-        ASSERT_TRUE(waitUntil([&] { return fileText(journal).contains(R"("BidType":"Boot")"); }, 60));
-        // On its way to the backend, or there already with its answer held back.
-        waitFor(1);
-        killed.kill();
-        EXPECT_TRUE(fileText(journal).contains(R"("BidType":"Boot")"));
-    }
+    const QString killedId = killWithItsBootUnanswered(services, profile.path());
 
     // The same player starts again on the same folder, before signing in.
+    {
+        App again(services.settings(), {}, profile.path());
+        again.waitUntil(
+            "the outbox to be answered", [&] { return fileText(journal).isEmpty(); }, 60);
+    }
+    services.kill();
+    EXPECT_EQ(stakesBooked(services, killedId, "Boot"), 1);
+}
+
+// An older version left bets in the journal under the whole address of its day, where nothing answers now,
+// and a line that a crash tore. The boot waits behind those bets when the player is killed, and before the
+// next start the services move to another port.
+TEST(TableJourney, ABootLeftBehindBetsOfAnOldAddressAndATornLineIsBookedOnceWhereTheServicesAreNow) {
+    ServicesProcess services = servicesThatAnswerBetsLate();
+    const QTemporaryDir profile;
+    const QString journal = profile.filePath("next-bets.journal");
+    const QByteArray nowhere = "+http://127.0.0.1:9/api/nextbit ";
+    QByteArray older;
+    for (int i = 0; i < 4; ++i) {
+        older += nowhere + R"({"amount":"0","symboles":"-","mobile":"9000000999","game_room":"room-old",)" +
+                 R"("game_name":"Standard : Next Bit","BidType":"Pack","usertype":"P","GameRoom_2":"1",)" +
+                 R"("NewGeneratedId":"old","EventID":"old/9000000999/Pack)" + QByteArray::number(i) + "\"}\n";
+    }
+    QFile file(journal);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(older + nowhere + R"({"amount":"5","symb)");
+    file.close();
+    // They take four seconds each: the kill comes before the last is answered.
+    const QString killedId = killWithItsBootUnanswered(services, profile.path());
+    EXPECT_FALSE(fileText(journal).contains("://")) << "a line names its endpoint";
+    services.kill();
+    ASSERT_EQ(stakesBooked(services, killedId, "Boot"), 0) << "the boot waited behind the older bets";
+
+    services.start();
     {
         App again(services.settings(), {}, profile.path());
         again.waitUntil(

@@ -2,8 +2,13 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
 #include "tests/support/Printers.h"
+#include "tests/support/RealTime.h"
 
 #include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace zorvik::test {
 namespace {
@@ -26,23 +31,89 @@ TEST(Preferences, SurviveARestartWhateverTheKey) {
     EXPECT_FALSE(preferences.HasKey("gone"));
 }
 
-TEST(Journal, KeepsEachLineOnDiskAndLeavesOutOneTornByACrash) {
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Appends `line` and waits to hear whether it is on the disk.
+std::optional<bool> appendAndWait(Journal& journal, const QByteArray& line) {
+    std::optional<bool> kept;
+    journal.append(line, [&](bool done) { kept = done; });
+    if (kept)
+        return std::nullopt; // heard within the call
+    waitUntil([&] { return kept.has_value(); }, 10);
+    return kept;
+}
+
+TEST(Journal, KeepsEachLineOnTheDiskInOrderAndCutsALineTornByACrash) {
     const QTemporaryDir folder;
+    const QString path = folder.filePath("bets");
     JournalFolder(folder.path()).open("bets").append("first");
-    {
-        Journal journal(folder.filePath("bets"));
-        journal.append("second");
-        QFile file(folder.filePath("bets"));
-        ASSERT_TRUE(file.open(QFile::Append));
-        file.write("torn");
-    }
-    Journal journal(folder.filePath("bets"));
-    EXPECT_EQ(journal.lines(), QList<QByteArray>({"first", "second"}));
-    journal.rewrite({"only"});
-    journal.append("next");
-    EXPECT_EQ(Journal(folder.filePath("bets")).lines(), QList<QByteArray>({"only", "next"}));
+    QFile torn(path);
+    ASSERT_TRUE(torn.open(QFile::Append));
+    torn.write("tor");
+    torn.close();
+
+    JournalFolder journals(folder.path());
+    Journal& journal = journals.open("bets");
+    EXPECT_EQ(fileBytes(path), "first\n") << "opening cuts the torn line";
+    EXPECT_EQ(appendAndWait(journal, "second"), true);
+    EXPECT_EQ(fileBytes(path), "first\nsecond\n");
+
+    // Heard after the call, in the order of the calls, across the journals of the folder.
+    QStringList heard;
+    const auto note = [&](const QString& what) {
+        return [&, what](bool kept) { heard << what + (kept ? "" : "!"); };
+    };
+    journal.rewrite({"only"}, note("only"));
+    journals.open("other").append("elsewhere", note("elsewhere"));
+    journal.append("next", note("next"));
+    EXPECT_TRUE(heard.isEmpty());
+    waitUntil([&] { return heard.size() == 3; }, 10);
+    EXPECT_EQ(heard, QStringList({"only", "elsewhere", "next"}));
+    EXPECT_EQ(JournalFolder(folder.path()).open("bets").lines(), QList<QByteArray>({"only", "next"}));
     journal.rewrite({});
     EXPECT_TRUE(journal.lines().isEmpty());
+}
+
+/// While it lives, a write past `bytes` into any file fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = nullptr;
+};
+
+TEST(Journal, AWriteThatFailsSaysSoAndLeavesNoPartOfItself) {
+    const QTemporaryDir folder;
+    JournalFolder journals(folder.path());
+    Journal& journal = journals.open("bets");
+    ASSERT_EQ(appendAndWait(journal, "first"), true);
+    std::optional<bool> appended, rewritten;
+    {
+        // Room for a few bytes more than the first line.
+        const FileSizeLimit full(10);
+        appended = appendAndWait(journal, "a line that the disk has no room for");
+        journal.rewrite({"first", "second"}, [&](bool kept) { rewritten = kept; });
+        waitUntil([&] { return rewritten.has_value(); }, 10);
+    }
+    EXPECT_EQ(appended, false);
+    EXPECT_EQ(rewritten, false);
+    EXPECT_EQ(fileBytes(folder.filePath("bets")), "first\n");
+    EXPECT_EQ(appendAndWait(journal, "after"), true);
+    EXPECT_EQ(journal.lines(), QList<QByteArray>({"first", "after"}));
 }
 
 TEST(Settings, AFileOverridesDefaultsAndEachMistakeGetsOneLine) {

@@ -2,6 +2,8 @@
 #include "platform/storage/Journal.h"
 #include "tests/support/Player.h"
 
+#include <QElapsedTimer>
+
 #include <gmock/gmock.h>
 
 namespace zorvik::test {
@@ -34,6 +36,20 @@ struct Outbox : testing::Test {
         return found;
     }
     Journal& journal() { return phone.journals.open("next-bets.journal"); }
+    NextBit bet(const QString& bidType, const QString& room = "room7", const QString& mobile = "9876543210") {
+        return session->table.makeNextBit(mobile, 1, room, "-", bidType, "P", "1", "round1",
+                                          TableApi::eventId("round1", mobile, bidType));
+    }
+    /// Of the requests sent since the `first`, the addresses of those of the round.
+    QStringList addressesOfRound(size_t first) const {
+        QStringList addresses;
+        for (size_t i = first; i < phone.http.sent.size(); ++i) {
+            if (phone.http.sent[i].body.contains("round1/"))
+                addresses << phone.http.sent[i].address;
+        }
+        return addresses;
+    }
+    qsizetype toastsWith(const QString& words) const { return phone.device.toasts.filter(words).size(); }
 
     World world;
     Phone phone{world};
@@ -47,6 +63,8 @@ TEST_F(Outbox, ABetIsKeptFromBeforeItLeavesUntilItIsAnsweredAcrossARestartAndInO
     post("Boot", 1, "-");
     ASSERT_THAT(eventsSent(), ElementsAre("round1/9876543210/Boot"));
     EXPECT_TRUE(journal().lines().join().contains("round1/9876543210/Boot"));
+    EXPECT_FALSE(journal().lines().join().contains("127.0.0.1"))
+        << "a line names its endpoint, not the address";
     post("Winner", 2, "+");
     world.advance(0.1);
     EXPECT_EQ(eventsSent().size(), 1);
@@ -98,6 +116,190 @@ TEST_F(Outbox, OnlyARequestThatMayGoThroughAnotherTimeIsRepeated) {
         world.advance(30);
         EXPECT_EQ(session->nextBets.waiting(), 0);
     }
+}
+
+// Since these were written, the services moved to another port. Older runs wrote the whole address.
+TEST_F(Outbox, ABetLeftByAnEarlierRunGoesToTheAddressSetTodayAndALineOfAnyOtherEndpointIsLeftOut) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.fail("nextbit");
+    post("Boot", 1, "-");
+    world.settle();
+    const auto wholeAddress = [&](const QString& address, const NextBit& bet) {
+        journal().append('+' + address.toUtf8() + ' ' + json::write(bet));
+    };
+    wholeAddress("http://127.0.0.1:27600/api/nextbit", bet("Chaal"));
+    wholeAddress("https://127.0.0.1:27600/zorvik//api/nextbit", bet("Blind"));
+    wholeAddress("https://elsewhere.example/api/withdraw", bet("Winner"));
+
+    ASSERT_EQ(phone.settings.set("backend/base_address", "http://127.0.0.1:27700/"), "");
+    const size_t before = phone.http.sent.size();
+    restart();
+    phone.http.restore();
+    world.settle();
+    EXPECT_THAT(addressesOfRound(before),
+                ElementsAre("http://127.0.0.1:27700//api/nextbit", "http://127.0.0.1:27700/api/nextbit",
+                            "http://127.0.0.1:27700//api/nextbit"));
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal", "Blind"));
+    EXPECT_THAT(journal().lines(), ElementsAre());
+}
+
+// The backend fails these the same way every time. It takes no bet of a round quiet for a day, so a bet that
+// has failed for a day is given up, and the player hears of it once a run.
+TEST_F(Outbox, ABetThatFailsForADayIsGivenUpAndHoldsUpNoneBehindIt) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.answer("nextbit", {.status = 500, .body = R"({"status":"500","message":"Internal error"})"});
+    post("Boot", 1, "-");
+    world.advance(60);
+    post("Chaal", 1, "-");
+    bool withdrawalWent = false;
+    session->nextBets.afterBetsOf(account.mobile, [&] { withdrawalWent = true; });
+    world.advance(NextBetOutbox::longestWait - 61);
+    EXPECT_EQ(session->nextBets.waiting(), 2);
+    world.advance(2);
+    EXPECT_EQ(session->nextBets.waiting(), 1) << "the first has failed for a day";
+    EXPECT_FALSE(withdrawalWent);
+    world.advance(60);
+    EXPECT_EQ(session->nextBets.waiting(), 0) << "the second has waited no longer than a day";
+    EXPECT_TRUE(withdrawalWent);
+    EXPECT_EQ(toastsWith("given up"), 1);
+    EXPECT_THAT(journal().lines(), ElementsAre());
+
+    // One left by a run that ended a day ago fails once, and is given up at once.
+    post("Blind", 1, "-");
+    session.reset();
+    world.advance(NextBetOutbox::longestWait);
+    session.emplace(phone.platform);
+    session->values.UserId = account.mobile;
+    world.advance(0.5);
+    EXPECT_EQ(session->nextBets.waiting(), 0);
+    EXPECT_EQ(toastsWith("given up"), 2);
+    phone.http.restore();
+    post("Pack", 0, "-");
+    world.settle();
+    EXPECT_THAT(booked(), ElementsAre("Pack"));
+}
+
+// The backend is slow to hear a bet. An attempt that has heard nothing for a minute has failed; the answer
+// that comes at last belongs to it, and ends no bet that waits then.
+TEST_F(Outbox, AnAttemptThatHearsNothingForAMinuteHasFailedAndItsLateAnswerEndsNoOtherBet) {
+    session->choice.currentTable = eTable::Standard;
+    bool slow = true;
+    phone.http.delay = [&] { return slow ? 100.0 : 0.02; };
+    post("Boot", 1, "-");
+    world.advance(30);
+    slow = false;
+    world.advance(32);
+    EXPECT_EQ(eventsSent().size(), 2);
+    EXPECT_EQ(session->nextBets.waiting(), 0);
+
+    phone.http.intercept = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!request.body.contains("Blind"))
+            return std::nullopt;
+        return HttpResponse{.status = 503};
+    };
+    post("Blind", 1, "-");
+    world.advance(40);
+    EXPECT_EQ(session->nextBets.waiting(), 1) << "the answer to the boot's first attempt has come";
+    phone.http.intercept = {};
+    session->nextBets.retryNow();
+    world.settle();
+    EXPECT_EQ(session->nextBets.waiting(), 0);
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Blind"));
+}
+
+TEST_F(Outbox, AJournalOfManyBetsLoadsInTimeThatGrowsWithItsLengthAlone) {
+    phone.http.fail("nextbit");
+    // Of `posted` bets every other one is answered. Gives the milliseconds to the next start.
+    const auto startWith = [&](int posted) {
+        QList<QByteArray> lines;
+        for (int i = 0; i < posted; ++i) {
+            NextBit each = bet("Boot");
+            each.EventID += QString::number(i);
+            lines << "+host:/api/nextbit " + QByteArray::number(world.scheduler.unixMillis()) + ' ' +
+                         json::write(each);
+            if (i % 2 == 1)
+                lines << '-' + each.EventID.toUtf8();
+        }
+        journal().rewrite(lines);
+        QElapsedTimer timer;
+        timer.start();
+        restart();
+        EXPECT_EQ(session->nextBets.waiting(), posted / 2);
+        return double(timer.elapsed());
+    };
+    const double small = startWith(5'000), large = startWith(40'000);
+    // Eight times the lines, each looked at once, take eight times as long; looked through, 64 times.
+    EXPECT_LT(large / small, 20) << small << " ms against " << large << " ms";
+    world.advance(0.1);
+    EXPECT_THAT(eventsSent(), ElementsAre("round1/9876543210/Boot0"));
+}
+
+// The outbox's disk is full. Its bets are sent all the same, since that is their only chance, and the
+// player is told once that they are not safe. A bet kept for another seat stays in its own journal until
+// the outbox has it on the disk.
+TEST_F(Outbox, ABetThatCannotBeKeptIsSaidToBeSoAndStaysWhereItWasKept) {
+    Player other{world, {"9000000002", "bob"}};
+    session->choice.currentTable = eTable::Standard;
+    journal().full = true;
+    post("Boot", 1, "-");
+    post("Chaal", 1, "-");
+    const NextBit seen = bet("Blind", "room7", "9000000002");
+    session->keptBets.keep(seen);
+    session->keptBets.postAll();
+    world.settle();
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal", "Blind"));
+    EXPECT_EQ(toastsWith("could not be saved"), 1);
+    Journal& keptForOthers = phone.journals.open("bets-on-behalf.journal");
+    EXPECT_THAT(keptForOthers.lines(), ElementsAre(json::write(seen)));
+
+    journal().full = false;
+    restart();
+    world.settle();
+    EXPECT_EQ(std::ranges::count(eventsSent(), seen.EventID), 2);
+    EXPECT_THAT(keptForOthers.lines(), ElementsAre());
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal", "Blind"));
+}
+
+TEST_F(Outbox, ABetThatTheDiskHadNoRoomForIsWrittenWithTheNextAndOutlivesTheRun) {
+    session->choice.currentTable = eTable::Standard;
+    phone.http.fail("nextbit");
+    journal().full = true;
+    post("Boot", 1, "-");
+    journal().full = false;
+    post("Chaal", 1, "-");
+    const QByteArray lines = journal().lines().join('\n');
+    EXPECT_TRUE(lines.contains("round1/9876543210/Boot") && lines.contains("round1/9876543210/Chaal"))
+        << lines.toStdString();
+
+    restart();
+    phone.http.restore();
+    world.settle();
+    EXPECT_THAT(booked(), ElementsAre("Boot", "Chaal"));
+}
+
+TEST_F(Outbox, BetsKeptForOthersThatTheDiskHadNoRoomForAreWrittenOnceItHas) {
+    Journal& keptForOthers = phone.journals.open("bets-on-behalf.journal");
+    keptForOthers.full = true;
+    session->keptBets.keep(bet("Boot", "room7", "9000000002"));
+    keptForOthers.full = false;
+    session->keptBets.keep(bet("Chaal", "room7", "9000000002"));
+    EXPECT_THAT(keptForOthers.lines(), ElementsAre(json::write(bet("Boot", "room7", "9000000002")),
+                                                   json::write(bet("Chaal", "room7", "9000000002"))));
+}
+
+TEST_F(Outbox, ABetThatNamesNoRoomIsRefusedHereAndItsPosterHearsSo) {
+    std::optional<Outcome<NextBitResponse>> heard;
+    std::optional<bool> kept;
+    session->table.postSeatBet(
+        bet("Boot", ""), [&](const auto& outcome) { heard = outcome; }, [&](bool done) { kept = done; });
+    EXPECT_FALSE(heard) << "heard within the call";
+    world.settle();
+    ASSERT_TRUE(heard);
+    EXPECT_FALSE(heard->succeeded);
+    EXPECT_EQ(heard->fault, RequestFault::None);
+    EXPECT_EQ(kept, true) << "nothing to keep";
+    EXPECT_THAT(eventsSent(), ElementsAre());
+    EXPECT_EQ(session->nextBets.waiting(), 0);
 }
 
 TEST_F(Outbox, ABetAnsweredAfterALogoutLeavesTheOutboxAndTheNextOneGoes) {

@@ -6,19 +6,13 @@
 #include <algorithm>
 
 namespace zorvik {
-namespace {
-
-/// Enough for the rounds that each seat remembers, from every seat of a table.
-constexpr qsizetype mostKept = 5 * 16 * NextBets::roundsRemembered;
-
-} // namespace
 
 void BetsOnBehalf::seatGone(const PlayerManager& seat) {
     if (seat.playerData.IsBot) {
         // The master takes computer players away itself and posts their bets once the room has delivered
         // them, which it may not live to see: a successor posts what reached it.
         if (!table_.isMaster())
-            keepDeparted(seat.bets.known());
+            table_.session.keptBets.keepDeparted(seat.bets.known());
         return;
     }
     if (table_.isMaster())
@@ -30,18 +24,13 @@ void BetsOnBehalf::seatGone(const PlayerManager& seat) {
     if ((seat.playerData.isInHand() || beforeHand) && !seat.IsMine())
         leftTheHand_.append(
             {seat.playerData, round.CurrentRoomID, round.currentPlayerStepID == seat.viewId, beforeHand});
-    keepDeparted(seat.bets.known());
+    table_.session.keptBets.keepDeparted(seat.bets.known());
     // Moved here by the master that this client just was: the new master may have seen the seat go first.
     postOnceDelivered(seat.bets.undelivered());
 }
 
-void BetsOnBehalf::keepDeparted(const QList<NextBit>& bets) {
-    departed_ += bets;
-    departed_.remove(0, std::max<qsizetype>(departed_.size() - mostKept, 0));
-}
-
 void BetsOnBehalf::tookOver() {
-    postNow(std::exchange(departed_, {}));
+    table_.session.keptBets.postDeparted();
     for (const Seat& seat : table_.seats.objects()) {
         if (seat->playerData.IsBot)
             post(seat->bets);
@@ -81,14 +70,12 @@ void BetsOnBehalf::potAnnounced(double pot) {
                                                                            : "Blind";
     const NextBit bet = NextBets::betOf(table_, seat, seat._DeviceID, wholePaise(pot - potBefore), "-",
                                         bidType, NextBets::stakeEvent(potBefore));
-    departed_.append(bet);
-    table_.session.keptBets.keep(bet);
+    table_.session.keptBets.keepDeparted({bet});
 }
 
 // What the room passed on of every other person's seat, gone or not, is in the session's keeping: the same
 // posts that a start after a run that never got here makes.
 void BetsOnBehalf::leaving() {
-    departed_.clear();
     table_.session.keptBets.postAll();
 }
 

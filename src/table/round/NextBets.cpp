@@ -82,7 +82,7 @@ void NextBets::remember(const NextBit& bet) {
     if (!isCashTable(table_.typeTable))
         return;
     seen_.append(bet);
-    keepLastRounds(seen_, roundsRemembered);
+    keepLastRounds(seen_, roundsRemembered, &NextBit::NewGeneratedId);
     if (!table_.isMaster() || !table_.rooms.inRoom())
         return becameKnown(bet);
     undelivered_.insert(bet.EventID);
