@@ -81,8 +81,11 @@ SocketFront::SocketFront(std::map<QString, LinkService*> services, SocketLimits 
 }
 
 SocketFront::~SocketFront() {
-    for (auto& [socket, connection] : connections_)
+    for (auto& [socket, connection] : connections_) {
         QObject::disconnect(socket, &QObject::destroyed, nullptr, nullptr);
+        // Its TCP socket goes with the listener, and a link that outlives the front must not reach either.
+        delete connection.webSocket.data();
+    }
 }
 
 void SocketFront::open(quint16 port) {

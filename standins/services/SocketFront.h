@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 #include <QWebSocketServer>
 
@@ -52,7 +53,7 @@ public:
     /// What the front knows of one connection; the socket's bytes are counted where they wait.
     struct Connection {
         QTcpSocket* socket = nullptr;
-        QWebSocket* webSocket = nullptr; // once it has been upgraded
+        QPointer<QWebSocket> webSocket; // once it has been upgraded
         /// Ends with the record, and with it whatever the front listens to.
         std::unique_ptr<QObject> context;
         QString address, peer;

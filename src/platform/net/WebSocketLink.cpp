@@ -38,7 +38,8 @@ void WebSocketLink::send(const QByteArray& message) {
 }
 
 void WebSocketLink::close() {
-    QWebSocket* socket = std::exchange(socket_, nullptr);
+    QWebSocket* socket = socket_.data();
+    socket_ = nullptr;
     if (!socket)
         return;
     // The socket outlives the link: it may be in the middle of a signal, and has its last bytes to write.

@@ -2,7 +2,8 @@
 
 #include "platform/net/Link.h"
 
-class QWebSocket;
+#include <QPointer>
+#include <QWebSocket>
 
 namespace zorvik {
 
@@ -23,7 +24,8 @@ public:
 private:
     void end();
 
-    QWebSocket* socket_;
+    // Its owner may be a server that goes first.
+    QPointer<QWebSocket> socket_;
 };
 
 class WebSocketDialer final : public Dialer {
