@@ -1,5 +1,6 @@
 #include "tests/driver/SocialSteps.h"
 #include "tests/support/Libraries.h"
+#include "tests/support/PulseAudio.h"
 
 namespace zorvik::test {
 namespace {
@@ -260,6 +261,85 @@ TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {
         asha.click("back");
         bala.click("back");
     }
+}
+
+/// Two friends whose calls play into a sound server of their own, which records them; asha's microphone is
+/// the test tone, and the server's is a sine of another pitch.
+class CallSoundJourney : public testing::Test {
+protected:
+    static constexpr double Microphone = 550;
+
+    static Settings withTestDevices(const ServicesProcess& services, bool synthetic) {
+        Settings settings = services.settings();
+        EXPECT_EQ(settings.set("calls/synthetic_devices", synthetic ? "true" : "false"), "");
+        return settings;
+    }
+
+    /// Calls bala, lets the call run for `seconds` from a few seconds after the first sound both ways, and
+    /// checks that meanwhile each side decoded 45 sound packets a second or more and played the other side's
+    /// tone and nothing else.
+    void callAndListen(bool video, Person& bala, double balaHertz, double seconds) {
+        asha.befriend(bala);
+        asha.openChatWith(bala);
+        asha.call(video ? "videoCall" : "audioCall");
+        bala.click("AnswerBtn");
+        CallMedia& atAsha = asha.social().calls.inCall.media;
+        CallMedia& atBala = bala.social().calls.inCall.media;
+        asha.waitUntil("sound both ways",
+                       [&] { return atAsha.audioPackets() > 0 && atBala.audioPackets() > 0; });
+        // While the gain control finds its level.
+        waitFor(5);
+        pulse.recordCalls();
+        const qint64 ashaBefore = atAsha.audioPackets(), balaBefore = atBala.audioPackets();
+        QElapsedTimer clock;
+        clock.start();
+        waitFor(seconds);
+        const double elapsed = double(clock.elapsed()) / 1000;
+        (video ? asha : bala).shot(video ? "call-video-clean-tone" : "call-real-microphone");
+        for (const auto& [at, before] : {std::pair{&atAsha, ashaBefore}, std::pair{&atBala, balaBefore}}) {
+            const double rate = double(at->audioPackets() - before) / elapsed;
+            std::printf("%.1f sound packets decoded a second over %.1f s\n", rate, elapsed);
+            EXPECT_GE(rate, 45);
+        }
+
+        const std::vector<std::vector<qint16>> sounds = pulse.recorded();
+        ASSERT_EQ(sounds.size(), 2u) << "a call's sound on each side";
+        // Each side plays the other's tone, a second at a time.
+        for (const double hertz : {CallSetup{.caller = true}.toneHertz(), balaHertz}) {
+            const auto played = std::ranges::find_if(sounds, [&](const std::vector<qint16>& sound) {
+                return sound.size() >= PulseAudio::Rate &&
+                       toneShare(std::span(sound).first(PulseAudio::Rate), hertz) > 0.5;
+            });
+            ASSERT_NE(played, sounds.end()) << hertz << " Hz is played";
+            const std::span sound(*played);
+            double cleanest = 1, quietest = 1;
+            for (size_t at = 0; at + PulseAudio::Rate <= sound.size(); at += PulseAudio::Rate) {
+                cleanest = std::min(cleanest, toneShare(sound.subspan(at, PulseAudio::Rate), hertz));
+                quietest = std::min(quietest, loudness(sound.subspan(at, PulseAudio::Rate)));
+            }
+            std::printf("%.0f Hz: %.1f s recorded, tone share at least %.3f, loudness at least %.4f\n", hertz,
+                        double(sound.size()) / PulseAudio::Rate, cleanest, quietest);
+            EXPECT_GE(double(sound.size()) / PulseAudio::Rate, seconds - 2);
+            EXPECT_GE(cleanest, 0.9) << hertz << " Hz";
+            EXPECT_GE(quietest, 0.005) << hertz << " Hz";
+        }
+        asha.click("EndBtn");
+        bala.waitUntilGone("EndBtn");
+    }
+
+    PulseAudio pulse{Microphone};
+    ServicesProcess services;
+    Person asha{withTestDevices(services, true), "9000000001", "asha"};
+};
+
+TEST_F(CallSoundJourney, SoundFromARealMicrophoneArrivesWhole) {
+    Person bala{withTestDevices(services, false), "9000000002", "bala"};
+    callAndListen(false, bala, Microphone, 20);
+}
+
+TEST_F(CallSoundJourney, EachSidesTestToneStaysCleanThroughAVideoCall) {
+    Person bala{withTestDevices(services, true), "9000000002", "bala"};
+    callAndListen(true, bala, CallSetup{}.toneHertz(), 30);
 }
 
 TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {

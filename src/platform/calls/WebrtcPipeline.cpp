@@ -199,11 +199,32 @@ GstElement* sourceFor(bool audio, const CallSetup& setup) {
     return source;
 }
 
+/// Tells the sound system that the output it chose plays a phone call, as the system's policies and its
+/// users may want to know.
+void markAsCall(GstElement* output) {
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(output));
+    GValue child = G_VALUE_INIT;
+    while (gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+        GObject* element = G_OBJECT(g_value_get_object(&child));
+        if (hasProperty(element, "stream-properties")) {
+            GstStructure* properties =
+                gst_structure_new("properties", "media.role", G_TYPE_STRING, "phone", nullptr);
+            g_object_set(element, "stream-properties", properties, nullptr);
+            gst_structure_free(properties);
+        }
+        g_value_reset(&child);
+    }
+    g_value_unset(&child);
+    gst_iterator_free(children);
+}
+
 GstElement* audioOutput() {
     // A machine without sound output still takes the call.
     GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
-    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE)
+    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        markAsCall(sink);
         return sink;
+    }
     if (sink) {
         gst_element_set_state(sink, GST_STATE_NULL);
         gst_object_unref(sink);
@@ -418,8 +439,32 @@ struct WebrtcPipeline::Callbacks {
         gst_object_unref(input);
     }
 
-    static void partyGone(GstElement*, guint, guint, gpointer data) {
-        reachOf(data).post([](WebrtcPipeline& owner) { owner.lose(); });
+    /// A source that sent no media is one that the other party retired for one that does, as it does when
+    /// its microphone starts late; only one that sent media going tells that the party went.
+    static void partyGone(GstElement* rtpbin, guint session, guint ssrc, gpointer data) {
+        if (sentMedia(rtpbin, session, ssrc))
+            reachOf(data).post([](WebrtcPipeline& owner) { owner.lose(); });
+    }
+
+    static bool sentMedia(GstElement* rtpbin, guint session, guint ssrc) {
+        GObject* internal = nullptr;
+        g_signal_emit_by_name(rtpbin, "get-internal-session", session, &internal);
+        if (!internal)
+            return false;
+        GObject* source = nullptr;
+        g_signal_emit_by_name(internal, "get-source-by-ssrc", ssrc, &source);
+        guint64 packets = 0;
+        if (source) {
+            GstStructure* stats = nullptr;
+            g_object_get(source, "stats", &stats, nullptr);
+            if (stats)
+                gst_structure_get_uint64(stats, "packets-received", &packets);
+            if (stats)
+                gst_structure_free(stats);
+            g_object_unref(source);
+        }
+        g_object_unref(internal);
+        return packets > 0;
     }
 
     static void remoteSet(GstPromise* promise, gpointer data) {
