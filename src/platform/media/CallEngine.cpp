@@ -1,8 +1,11 @@
 #include "platform/media/CallEngine.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLibrary>
 #include <QThread>
+
+#include <malloc.h>
 
 namespace zorvik {
 
@@ -83,11 +86,15 @@ void CallEngine::takeCandidate(const IceCandidate& candidate) {
 
 void CallEngine::close() {
     onWorker([reports = reportsOf(call_)](Worker& worker) {
-        if (worker.pipeline)
+        // Its own report tells when it has stopped.
+        const bool running = bool(worker.pipeline);
+        if (running)
             worker.pipeline->close();
-        else
-            reports.closed();
         worker.pipeline.reset();
+        // What the call's threads held goes back to the system, rather than wait in their pools.
+        malloc_trim(0);
+        if (!running)
+            reports.closed();
     });
 }
 
