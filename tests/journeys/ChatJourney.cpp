@@ -197,7 +197,9 @@ void ChatJourney::calls(Person& chitra) {
     chitra.shot("call-busy");
     chitra.click("CloseWindow");
     bala.click("EndBtn");
-    asha.waitUntilGone("EndBtn");
+    asha.waitForText("Call ended");
+    asha.shot("call-ended");
+    asha.waitUntilGone("CallModeWindows");
 
     bala.openChatWith(chitra);
     bala.type("MessageInput", "I w");
@@ -207,7 +209,9 @@ void ChatJourney::calls(Person& chitra) {
     bala.shot("call-incoming");
     ASSERT_TRUE(bala.find("AnswerBtn")) << "a key meant for the message answers nothing";
     bala.click("DeclineBtn");
-    chitra.waitUntilGone("CancellBtn");
+    chitra.waitForText("Call declined");
+    chitra.shot("call-declined");
+    chitra.waitUntilGone("IncomingWindows");
 }
 
 /// Both sides of a call that has begun: each hears and sees the other on the test devices.
@@ -360,7 +364,9 @@ TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {
     bala.waitFor("AnswerBtn");
     bala.shot("call-over-table");
     asha.click("CancellBtn");
-    bala.waitUntilGone("AnswerBtn");
+    bala.waitForText("Missed call");
+    bala.shot("call-missed-over-table");
+    bala.waitUntilGone("IncomingWindows");
 
     asha.click("back");
     asha.click("tabSettings");

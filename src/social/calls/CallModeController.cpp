@@ -57,7 +57,8 @@ void CallModeController::hangUp() {
     stopAll();
     media.stop();
     EndBtn.SetActive(false);
-    UserImage.SetActive(false);
+    for (Picture* video : {&UserImage, &MyImage})
+        video->SetActive(false);
 }
 
 Routine CallModeController::runTimer() {
