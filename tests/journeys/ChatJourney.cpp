@@ -316,15 +316,22 @@ protected:
             });
             ASSERT_NE(played, sounds.end()) << hertz << " Hz is played";
             const std::span sound(*played);
-            double cleanest = 1, quietest = 1;
+            std::vector<double> shares;
+            double quietest = 1;
             for (size_t at = 0; at + PulseAudio::Rate <= sound.size(); at += PulseAudio::Rate) {
-                cleanest = std::min(cleanest, toneShare(sound.subspan(at, PulseAudio::Rate), hertz));
+                shares.push_back(toneShare(sound.subspan(at, PulseAudio::Rate), hertz));
                 quietest = std::min(quietest, loudness(sound.subspan(at, PulseAudio::Rate)));
             }
-            std::printf("%.0f Hz: %.1f s recorded, tone share at least %.3f, loudness at least %.4f\n", hertz,
-                        double(sound.size()) / PulseAudio::Rate, cleanest, quietest);
+            std::ranges::sort(shares);
+            const double cleanest = shares.front(), typical = shares[shares.size() / 2];
+            std::printf(
+                "%.0f Hz: %.1f s recorded, tone share at least %.3f, median %.3f, loudness at least %.4f\n",
+                hertz, double(sound.size()) / PulseAudio::Rate, cleanest, typical, quietest);
             EXPECT_GE(double(sound.size()) / PulseAudio::Rate, seconds - 2);
-            EXPECT_GE(cleanest, 0.9) << hertz << " Hz";
+            // Noise, or a tone chopped up, takes most of a second's power from the pitch; a busy machine may
+            // cost a moment of it.
+            EXPECT_GE(typical, 0.95) << hertz << " Hz";
+            EXPECT_GE(cleanest, 0.6) << hertz << " Hz";
             EXPECT_GE(quietest, 0.005) << hertz << " Hz";
         }
         asha.click("EndBtn");

@@ -1,7 +1,6 @@
 #include "platform/media/CallEngine.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLibrary>
 #include <QThread>
 
@@ -14,9 +13,12 @@ namespace {
 /// Loads the pipeline's library beside the program once, and keeps it: GStreamer is never unloaded.
 CallPipeline::Make pipelineMaker() {
     static QLibrary library(QCoreApplication::applicationDirPath() + '/' + CallPipeline::LibraryName);
-    static const auto make = reinterpret_cast<CallPipeline::Make>(library.resolve(CallPipeline::MakeName));
-    static const bool told = make || (qWarning("%s", qPrintable(library.errorString())), true);
-    Q_UNUSED(told);
+    static const auto make = [] {
+        const auto found = reinterpret_cast<CallPipeline::Make>(library.resolve(CallPipeline::MakeName));
+        if (!found)
+            qWarning("%s", qPrintable(library.errorString()));
+        return found;
+    }();
     return make;
 }
 
