@@ -11,6 +11,7 @@
 #include <QQuickStyle>
 #include <QScreen>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace zorvik {
@@ -49,6 +50,10 @@ bool isHomeKey(QQuickWindow& window, const QKeyEvent& key) {
 } // namespace
 
 void AppWindow::prepareProcess() {
+    // glibc gives threads memory pools of their own, up to eight a core, and a pool keeps the pages it once
+    // held. Each call starts GStreamer threads anew, so that calls in a row grew the app by megabytes each;
+    // with the work on one thread, two pools are enough.
+    mallopt(M_ARENA_MAX, 2);
     // Lets the web engine be loaded later, at the first payment.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",

@@ -132,6 +132,7 @@ bool AccessRules::mayWrite(const QList<TreeWrite>& update) {
         {"UserCallList/*/*/*", &AccessRules::callFlag},
         {"UserCallList/*/*/Media/*/Description", &AccessRules::callSignal},
         {"UserCallList/*/*/Media/*/Candidates/*", &AccessRules::callSignal},
+        {"UserCallList/*/*/Media/*/Alive", &AccessRules::callSignal},
     };
     update_ = update;
     return !me_.isEmpty() && std::ranges::all_of(update, [this](const TreeWrite& write) {
@@ -272,14 +273,16 @@ bool AccessRules::callFlag(const TreeWrite& write) const {
     return (write.at(3) == "HasAnswer" || write.at(3) == "IsBisy") && write.after == true && isCallee;
 }
 
-// Each party writes the media signals of its own role, while the call stands, and nobody takes one back.
+// Each party writes the media signals of its own role, while the call stands, and nobody takes one back;
+// its heartbeat is a number that it may overwrite.
 bool AccessRules::callSignal(const TreeWrite& write) const {
     const CloudRef offer({write.at(0), write.at(1), write.at(2)});
     const QJsonValue caller = tree_.get(offer.child("UserID"));
     const QString& role = write.at(4);
     const bool mine = role == u"Caller" ? caller == me_ : role == u"Callee" && write.at(1) == me_;
-    return mine && !caller.isNull() && tree_.get(offer.child("IsActive")) == true && write.after.isObject() &&
-           (write.creates() || write.at(5) == u"Description");
+    const bool signal = write.after.isObject() && (write.creates() || write.at(5) == u"Description");
+    const bool beat = write.at(5) == u"Alive" && write.after.isDouble();
+    return mine && !caller.isNull() && tree_.get(offer.child("IsActive")) == true && (signal || beat);
 }
 
 bool AccessRules::isMember(const QString& chat) const {

@@ -8,7 +8,10 @@
 namespace zorvik::test {
 
 SocialApp::SocialApp(const ServicesProcess& services, const QString& mobile, const QString& userName)
-    : App(services), id(mobile), name(userName) {
+    : SocialApp(services.settings(), mobile, userName) {}
+
+SocialApp::SocialApp(const Settings& settings, const QString& mobile, const QString& userName)
+    : App(settings), id(mobile), name(userName) {
     enterLobby(*this, mobile, userName);
     waitUntil("the social sign-in", [this] { return social().user.isStarted(); });
 }

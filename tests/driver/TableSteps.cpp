@@ -36,10 +36,11 @@ void leaveTable(App& app) {
 }
 
 PlayerProcess::PlayerProcess(const ServicesProcess& services, int number, const QString& button,
-                             const QString& profileDir)
+                             const QString& profileDir, const QString& settingsFile)
     : userId(QString("900000010%1").arg(number)) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList arguments{services.settingsFile(), userId, QString("guest%1").arg(number), button};
+    QStringList arguments{settingsFile.isEmpty() ? services.settingsFile() : settingsFile, userId,
+                          QString("guest%1").arg(number), button};
     if (!profileDir.isEmpty())
         arguments << profileDir;
     process_.start(programPath("zorvik-test-player"), arguments);

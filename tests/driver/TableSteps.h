@@ -20,14 +20,16 @@ App& whoseTurn(const std::vector<App*>& apps);
 void leaveTable(App& app);
 
 /// A new user in an application process of its own (tests/player), who presses `button` at every turn; with
-/// no button it lets its turns run. Without `profileDir` its profile goes with it.
+/// no button it lets its turns run, and with "answer" it answers every call. Without `profileDir` its
+/// profile goes with it; without `settingsFile` it takes the services' settings.
 class PlayerProcess {
 public:
     PlayerProcess(const ServicesProcess& services, int number, const QString& button,
-                  const QString& profileDir = {});
+                  const QString& profileDir = {}, const QString& settingsFile = {});
     ~PlayerProcess() { kill(); }
 
     void waitForLobby() { waitForLine("lobby"); }
+    void waitForLine(const QByteArray& line);
     /// Goes from the lobby to the lowest Standard table.
     void sitDown() { process_.write("\n"); }
     void waitUntilSeated() { waitForLine("seated"); }
@@ -37,8 +39,6 @@ public:
     const QString userId;
 
 private:
-    void waitForLine(const QByteArray& line);
-
     QProcess process_;
     QByteArray printed_;
 };

@@ -1,5 +1,6 @@
 #include "tests/driver/SocialSteps.h"
 #include "tests/support/Libraries.h"
+#include "tests/support/PulseAudio.h"
 
 namespace zorvik::test {
 namespace {
@@ -196,7 +197,9 @@ void ChatJourney::calls(Person& chitra) {
     chitra.shot("call-busy");
     chitra.click("CloseWindow");
     bala.click("EndBtn");
-    asha.waitUntilGone("EndBtn");
+    asha.waitForText("Call ended");
+    asha.shot("call-ended");
+    asha.waitUntilGone("CallModeWindows");
 
     bala.openChatWith(chitra);
     bala.type("MessageInput", "I w");
@@ -206,7 +209,9 @@ void ChatJourney::calls(Person& chitra) {
     bala.shot("call-incoming");
     ASSERT_TRUE(bala.find("AnswerBtn")) << "a key meant for the message answers nothing";
     bala.click("DeclineBtn");
-    chitra.waitUntilGone("CancellBtn");
+    chitra.waitForText("Call declined");
+    chitra.shot("call-declined");
+    chitra.waitUntilGone("IncomingWindows");
 }
 
 /// Both sides of a call that has begun: each hears and sees the other on the test devices.
@@ -262,6 +267,92 @@ TEST_F(ChatJourney, TwoAppsCallEachOtherWithSoundAndPicture) {
     }
 }
 
+/// Two friends whose calls play into a sound server of their own, which records them; asha's microphone is
+/// the test tone, and the server's is a sine of another pitch.
+class CallSoundJourney : public testing::Test {
+protected:
+    static constexpr double Microphone = 550;
+
+    static Settings withTestDevices(const ServicesProcess& services, bool synthetic) {
+        Settings settings = services.settings();
+        EXPECT_EQ(settings.set("calls/synthetic_devices", synthetic ? "true" : "false"), "");
+        return settings;
+    }
+
+    /// Calls bala, lets the call run for `seconds` from a few seconds after the first sound both ways, and
+    /// checks that meanwhile each side decoded 45 sound packets a second or more and played the other side's
+    /// tone and nothing else.
+    void callAndListen(bool video, Person& bala, double balaHertz, double seconds) {
+        asha.befriend(bala);
+        asha.openChatWith(bala);
+        asha.call(video ? "videoCall" : "audioCall");
+        bala.click("AnswerBtn");
+        CallMedia& atAsha = asha.social().calls.inCall.media;
+        CallMedia& atBala = bala.social().calls.inCall.media;
+        asha.waitUntil("sound both ways",
+                       [&] { return atAsha.audioPackets() > 0 && atBala.audioPackets() > 0; });
+        // While the gain control finds its level.
+        waitFor(5);
+        pulse.recordCalls();
+        const qint64 ashaBefore = atAsha.audioPackets(), balaBefore = atBala.audioPackets();
+        QElapsedTimer clock;
+        clock.start();
+        waitFor(seconds);
+        const double elapsed = double(clock.elapsed()) / 1000;
+        (video ? asha : bala).shot(video ? "call-video-clean-tone" : "call-real-microphone");
+        for (const auto& [at, before] : {std::pair{&atAsha, ashaBefore}, std::pair{&atBala, balaBefore}}) {
+            const double rate = double(at->audioPackets() - before) / elapsed;
+            std::printf("%.1f sound packets decoded a second over %.1f s\n", rate, elapsed);
+            EXPECT_GE(rate, 45);
+        }
+
+        const std::vector<std::vector<qint16>> sounds = pulse.recorded();
+        ASSERT_EQ(sounds.size(), 2u) << "a call's sound on each side";
+        // Each side plays the other's tone, a second at a time.
+        for (const double hertz : {CallSetup{.caller = true}.toneHertz(), balaHertz}) {
+            const auto played = std::ranges::find_if(sounds, [&](const std::vector<qint16>& sound) {
+                return sound.size() >= PulseAudio::Rate &&
+                       toneShare(std::span(sound).first(PulseAudio::Rate), hertz) > 0.5;
+            });
+            ASSERT_NE(played, sounds.end()) << hertz << " Hz is played";
+            const std::span sound(*played);
+            std::vector<double> shares;
+            double quietest = 1;
+            for (size_t at = 0; at + PulseAudio::Rate <= sound.size(); at += PulseAudio::Rate) {
+                shares.push_back(toneShare(sound.subspan(at, PulseAudio::Rate), hertz));
+                quietest = std::min(quietest, loudness(sound.subspan(at, PulseAudio::Rate)));
+            }
+            std::ranges::sort(shares);
+            const double cleanest = shares.front(), typical = shares[shares.size() / 2];
+            std::printf(
+                "%.0f Hz: %.1f s recorded, tone share at least %.3f, median %.3f, loudness at least %.4f\n",
+                hertz, double(sound.size()) / PulseAudio::Rate, cleanest, typical, quietest);
+            EXPECT_GE(double(sound.size()) / PulseAudio::Rate, seconds - 2);
+            // Noise, or a tone chopped up, takes most of a second's power from the pitch; a busy machine may
+            // cost a moment of it.
+            EXPECT_GE(typical, 0.95) << hertz << " Hz";
+            EXPECT_GE(cleanest, 0.6) << hertz << " Hz";
+            EXPECT_GE(quietest, 0.005) << hertz << " Hz";
+        }
+        asha.click("EndBtn");
+        bala.waitUntilGone("EndBtn");
+    }
+
+    PulseAudio pulse{Microphone};
+    ServicesProcess services;
+    Person asha{withTestDevices(services, true), "9000000001", "asha"};
+};
+
+TEST_F(CallSoundJourney, SoundFromARealMicrophoneArrivesWhole) {
+    Person bala{withTestDevices(services, false), "9000000002", "bala"};
+    callAndListen(false, bala, Microphone, 20);
+}
+
+TEST_F(CallSoundJourney, EachSidesTestToneStaysCleanThroughAVideoCall) {
+    Person bala{withTestDevices(services, true), "9000000002", "bala"};
+    callAndListen(true, bala, CallSetup{}.toneHertz(), 30);
+}
+
 TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {
     Person chitra{services, "9000000003", "chitra"};
     asha.befriend(chitra);
@@ -280,7 +371,9 @@ TEST_F(ChatJourney, ThreeFriendsChatCommentAndCall) {
     bala.waitFor("AnswerBtn");
     bala.shot("call-over-table");
     asha.click("CancellBtn");
-    bala.waitUntilGone("AnswerBtn");
+    bala.waitForText("Missed call");
+    bala.shot("call-missed-over-table");
+    bala.waitUntilGone("IncomingWindows");
 
     asha.click("back");
     asha.click("tabSettings");

@@ -1,6 +1,6 @@
-// The whole application as a scripted player, for tests that need other processes at the table; see
-// `PlayerProcess`. Arguments: settings file, mobile number, name, the button to press at each turn, and
-// optionally the profile's folder.
+// The whole application as a scripted player, for tests that need other processes at the table or on the
+// other end of a call; see `PlayerProcess`. Arguments: settings file, mobile number, name, the button to
+// press at each turn or "answer" to answer every call, and optionally the profile's folder.
 
 #include "tests/driver/TableSteps.h"
 #include "tests/support/Offscreen.h"
@@ -12,6 +12,23 @@
 #include <unistd.h>
 
 using namespace zorvik;
+
+namespace {
+
+int answerCalls(test::App& app) {
+    CallController& calls = app.client().social.calls;
+    app.waitUntil("the social sign-in", [&] { return app.client().social.user.isStarted(); });
+    std::cout << "social" << std::endl;
+    QObject::connect(&calls.ring.AnswerBtn, &Panel::activeChanged, &calls.ring.AnswerBtn, &Button::click,
+                     Qt::QueuedConnection);
+    QObject::connect(&calls.CallModeWindows, &Panel::activeChanged, [&] {
+        if (calls.CallModeWindows.active)
+            std::cout << "answered" << std::endl;
+    });
+    return QGuiApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     test::drawOffscreen();
@@ -33,6 +50,8 @@ int main(int argc, char** argv) {
     test::App app(settings, {}, argc == 6 ? argv[5] : "");
     test::enterLobby(app, argv[2], argv[3]);
     std::cout << "lobby" << std::endl;
+    if (std::string_view(argv[4]) == "answer")
+        return answerCalls(app);
     app.waitUntil(
         "the word to sit down", [&] { return sentToTable; }, 300);
     test::pickLowestTier(app);

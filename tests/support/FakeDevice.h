@@ -59,7 +59,7 @@ public:
         if (permissionAnswer == Permission::Granted)
             granted << name;
         if (done)
-            tasks_.after(0, [done, answer = permissionAnswer] { done(answer); });
+            tasks_.after(permissionSeconds, [done, answer = permissionAnswer] { done(answer); });
     }
 
     void pickMedia(MediaSource source, const QString&, std::function<void(QString)> done) override {
@@ -82,6 +82,8 @@ public:
 
     bool reachable = true;
     Permission permissionAnswer = Permission::Granted;
+    /// How long the user takes to answer.
+    double permissionSeconds = 0;
     QString pickedPath;
     std::optional<QDate> pickedDate;
     QSet<QString> installedApps;

@@ -1,5 +1,7 @@
 #include "platform/calls/WebrtcPipeline.h"
 
+#include "platform/calls/GstreamerLog.h"
+
 #include <QUrl>
 
 #include <atomic>
@@ -33,11 +35,12 @@ struct WebrtcPipeline::Reach {
     WebrtcPipeline* owner = nullptr;
     std::atomic<qint64> audioBytes = 0;
     std::atomic<qint64> videoBytes = 0;
+    std::atomic<qint64> audioPackets = 0;
     std::atomic<int> width = 0;
     std::atomic<int> height = 0;
     std::atomic<bool> offered = false;
-    /// Where the other party's sound goes: past the echo canceller's probe to the audio output. Set before
-    /// the pipeline plays.
+    /// Where the other party's sound goes: past the echo canceller's probe to the audio output. Set, with a
+    /// reference of its own, before the pipeline plays, and released after it stopped.
     GstElement* speaker = nullptr;
     /// A frame of the other party's or of our own waits for the owning thread; those in between are
     /// dropped.
@@ -49,7 +52,6 @@ struct WebrtcPipeline::Reach {
 
 struct WebrtcPipeline::Track {
     bool audio;
-    const char* device;
     const char* rtp;
     /// From the source to RTP of those caps (%1), and for the camera to our own picture as well.
     const char* send;
@@ -82,11 +84,10 @@ using Track = WebrtcPipeline::Track;
 
 /// What each kind of media is sent as, in the order of the offer's lines.
 const Track Tracks[] = {
-    {true, "microphone", "application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=111",
+    {true, "application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=111",
      "audioconvert ! audioresample ! webrtcdsp name=dsp ! audioconvert ! queue ! opusenc ! rtpopuspay pt=111 "
-     "! "
-     "queue ! capsfilter caps=\"%1\""},
-    {false, "camera", "application/x-rtp,media=video,encoding-name=VP8,clock-rate=90000,payload=96",
+     "! queue ! capsfilter caps=\"%1\""},
+    {false, "application/x-rtp,media=video,encoding-name=VP8,clock-rate=90000,payload=96",
      "videoconvert ! videoscale ! videorate ! video/x-raw,width=640,height=480,framerate=15/1 ! tee "
      "name=split "
      "split. ! queue ! vp8enc deadline=1 cpu-used=8 keyframe-max-dist=30 ! rtpvp8pay pt=96 ! queue ! "
@@ -94,9 +95,14 @@ const Track Tracks[] = {
      "split. ! queue leaky=downstream max-size-buffers=1 ! videoscale ! videoconvert ! "
      "video/x-raw,format=RGBA,width=320,height=240 ! appsink name=own sync=false max-buffers=1 drop=true"},
 };
+constexpr char ReceivedSound[] = "queue ! rtpopusdepay ! opusdec name=decoder ! audioconvert ! audioresample";
+constexpr char ReceivedPicture[] = "queue ! rtpvp8depay ! vp8dec ! videoconvert ! video/x-raw,format=RGBA ! "
+                                   "appsink name=remote sync=false max-buffers=1 drop=true";
 // A moment's loss of the network comes back by itself.
 constexpr int LostMillis = 5000;
 constexpr int MeasuredOften = 100;
+// Microseconds of sound that a capture device's ring holds: some hand over blocks of seconds at a time.
+constexpr gint64 CaptureRingMicros = 4'000'000;
 
 gpointer hold(const ReachRef& reach) {
     return new ReachRef(reach);
@@ -117,29 +123,54 @@ void connectSignal(GstElement* element, const char* name, Callback callback, con
                           GConnectFlags(0));
 }
 
-/// A branch of elements from a description, in the pipeline, with its open ends as pads.
+bool hasProperty(gpointer object, const char* name) {
+    return g_object_class_find_property(G_OBJECT_GET_CLASS(object), name);
+}
+
+/// A branch of elements from a description, in the pipeline, with its open ends as pads; null when an
+/// element of it is missing.
 GstElement* addBranch(GstElement* pipeline, const char* description) {
     GError* error = nullptr;
     GstElement* branch = gst_parse_bin_from_description(description, TRUE, &error);
-    if (!branch) {
+    if (error) {
         g_warning("%s", error->message);
         g_error_free(error);
+        if (branch)
+            gst_object_unref(gst_object_ref_sink(branch));
         return nullptr;
     }
     gst_bin_add(GST_BIN(pipeline), branch);
     return branch;
 }
 
+void removeFrom(GstElement* pipeline, GstElement* element) {
+    gst_element_set_state(element, GST_STATE_NULL);
+    gst_bin_remove(GST_BIN(pipeline), element);
+}
+
 // --- Devices ---
 
+/// A capture device as a call wants it: its sound is kept whole however it comes, and its clock, which
+/// then runs in jumps, stays out of the call's timing.
+void suitCapture(GstElement* source) {
+    if (hasProperty(source, "buffer-time"))
+        g_object_set(source, "buffer-time", CaptureRingMicros, nullptr);
+    if (hasProperty(source, "provide-clock"))
+        g_object_set(source, "provide-clock", FALSE, nullptr);
+    if (hasProperty(source, "slave-method"))
+        gst_util_set_object_arg(G_OBJECT(source), "slave-method", "re-timestamp");
+}
+
 /// The source of a kind of device, or none when the machine has none.
-GstElement* sourceFor(bool audio, bool synthetic) {
-    if (synthetic) {
+GstElement* sourceFor(bool audio, const CallSetup& setup) {
+    if (setup.synthetic) {
         GstElement* source = gst_element_factory_make(audio ? "audiotestsrc" : "videotestsrc", nullptr);
+        if (!source)
+            return nullptr;
         g_object_set(source, "is-live", TRUE, nullptr);
-        if (audio)
-            g_object_set(source, "volume", 0.1, nullptr);
-        else {
+        if (audio) {
+            g_object_set(source, "volume", 0.1, "freq", setup.toneHertz(), nullptr);
+        } else {
             // Colour bars that scroll, plain to see as a test picture, and so that a frozen one shows.
             gst_util_set_object_arg(G_OBJECT(source), "pattern", "smpte");
             g_object_set(source, "horizontal-speed", 2, nullptr);
@@ -163,16 +194,41 @@ GstElement* sourceFor(bool audio, bool synthetic) {
     GstElement* source = chosen ? gst_device_create_element(chosen, nullptr) : nullptr;
     g_list_free_full(devices, gst_object_unref);
     gst_object_unref(monitor);
+    if (source && audio)
+        suitCapture(source);
     return source;
+}
+
+/// Tells the sound system that the output it chose plays a phone call, as the system's policies and its
+/// users may want to know.
+void markAsCall(GstElement* output) {
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(output));
+    GValue child = G_VALUE_INIT;
+    while (gst_iterator_next(children, &child) == GST_ITERATOR_OK) {
+        GObject* element = G_OBJECT(g_value_get_object(&child));
+        if (hasProperty(element, "stream-properties")) {
+            GstStructure* properties =
+                gst_structure_new("properties", "media.role", G_TYPE_STRING, "phone", nullptr);
+            g_object_set(element, "stream-properties", properties, nullptr);
+            gst_structure_free(properties);
+        }
+        g_value_reset(&child);
+    }
+    g_value_unset(&child);
+    gst_iterator_free(children);
 }
 
 GstElement* audioOutput() {
     // A machine without sound output still takes the call.
     GstElement* sink = gst_element_factory_make("autoaudiosink", nullptr);
-    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE)
+    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+        markAsCall(sink);
         return sink;
-    if (sink)
+    }
+    if (sink) {
+        gst_element_set_state(sink, GST_STATE_NULL);
         gst_object_unref(sink);
+    }
     return gst_element_factory_make("fakesink", nullptr);
 }
 
@@ -186,6 +242,24 @@ GstPadProbeReturn countBytes(GstPad*, GstPadProbeInfo* info, gpointer counter) {
     return GST_PAD_PROBE_OK;
 }
 
+GstPadProbeReturn countBuffers(GstPad*, GstPadProbeInfo* info, gpointer counter) {
+    const qint64 buffers = info->type & GST_PAD_PROBE_TYPE_BUFFER_LIST
+                               ? gst_buffer_list_length(GST_PAD_PROBE_INFO_BUFFER_LIST(info))
+                               : 1;
+    *static_cast<std::atomic<qint64>*>(counter) += buffers;
+    return GST_PAD_PROBE_OK;
+}
+
+constexpr auto DataProbe = GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST);
+
+void probeSink(GstElement* branch, const char* element, GstPadProbeCallback count, gpointer counter) {
+    GstElement* inside = gst_bin_get_by_name(GST_BIN(branch), element);
+    GstPad* pad = gst_element_get_static_pad(inside, "sink");
+    gst_pad_add_probe(pad, DataProbe, count, counter, nullptr);
+    gst_object_unref(pad);
+    gst_object_unref(inside);
+}
+
 QString sdpText(const GstWebRTCSessionDescription* description) {
     gchar* text = gst_sdp_message_as_text(description->sdp);
     const QString sdp = QString::fromUtf8(text);
@@ -193,27 +267,24 @@ QString sdpText(const GstWebRTCSessionDescription* description) {
     return sdp;
 }
 
+QString percentEncoded(const QString& text) {
+    return QString::fromUtf8(QUrl::toPercentEncoding(text));
+}
+
 } // namespace
 
-WebrtcServers webrtcServersOf(const QJsonArray& iceServers) {
+WebrtcServers webrtcServersOf(const CallSetup& setup) {
     WebrtcServers servers;
-    for (const QJsonValue& server : iceServers) {
-        const QJsonValue urls = server["urls"];
-        for (const QJsonValue& url : urls.isArray() ? urls.toArray() : QJsonArray{urls}) {
-            const QString address = url.toString();
-            const qsizetype colon = address.indexOf(':');
-            const QString scheme = address.left(colon);
-            const QString rest = address.mid(colon + 1);
-            if (scheme == u"stun" && servers.stun.isEmpty())
-                servers.stun = "stun://" + rest;
-            else if (scheme == u"turn" || scheme == u"turns")
-                servers.turn
-                    << scheme + "://" +
-                           QString::fromUtf8(QUrl::toPercentEncoding(server["username"].toString())) + ':' +
-                           QString::fromUtf8(QUrl::toPercentEncoding(server["credential"].toString())) + '@' +
-                           rest;
-        }
-    }
+    const auto schemeAndRest = [](const QString& address) {
+        const qsizetype colon = address.indexOf(':');
+        return std::pair{address.left(colon), address.mid(colon + 1)};
+    };
+    if (const auto [scheme, rest] = schemeAndRest(setup.stunServer); scheme == u"stun")
+        servers.stun = "stun://" + rest;
+    for (const CallRelay& relay : setup.relays)
+        if (const auto [scheme, rest] = schemeAndRest(relay.address); scheme == u"turn" || scheme == u"turns")
+            servers.turn << scheme + "://" + percentEncoded(relay.user) + ':' +
+                                percentEncoded(relay.password) + '@' + rest;
     return servers;
 }
 
@@ -268,48 +339,46 @@ struct WebrtcPipeline::Callbacks {
     static void negotiationNeeded(GstElement* webrtc, gpointer data) {
         if (reachOf(data).offered.exchange(true))
             return;
-        makeDescription(webrtc, "create-offer", data);
+        makeDescription(webrtc, true, *static_cast<ReachRef*>(data));
     }
 
-    static void makeDescription(GstElement* webrtc, const char* action, gpointer data) {
-        struct Made {
-            ReachRef reach;
-            GstElement* webrtc;
-            bool offer;
-        };
-        const bool offer = g_str_equal(action, "create-offer");
+    /// The promise's answer comes on one of GStreamer's threads, and may outlive the pipeline's hold on
+    /// `webrtc`: it keeps a reference of its own.
+    struct Made {
+        ReachRef reach;
+        GstElement* webrtc;
+        bool offer;
+
+        ~Made() { gst_object_unref(webrtc); }
+    };
+
+    static void makeDescription(GstElement* webrtc, bool offer, const ReachRef& reach) {
         GstPromise* promise = gst_promise_new_with_change_func(
-            [](GstPromise* promise, gpointer data) {
-                const auto& made = *static_cast<Made*>(data);
-                GstWebRTCSessionDescription* description = nullptr;
-                if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED)
-                    gst_structure_get(gst_promise_get_reply(promise), made.offer ? "offer" : "answer",
-                                      GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
-                gst_promise_unref(promise);
-                if (!description) {
-                    made.reach->post([](WebrtcPipeline& owner) {
-                        owner.say({{"type", "error"}, {"text", "no session description"}});
-                    });
-                    return;
-                }
-                g_signal_emit_by_name(made.webrtc, "set-local-description", description, nullptr);
-                const QJsonObject ours{{"type", made.offer ? "offer" : "answer"},
-                                       {"sdp", sdpText(description)}};
-                gst_webrtc_session_description_free(description);
-                made.reach->post([ours](WebrtcPipeline& owner) {
-                    owner.say({{"type", "description"}, {"description", ours}});
-                });
-            },
-            new Made{*static_cast<ReachRef*>(data), webrtc, offer},
+            &described, new Made{reach, GST_ELEMENT(gst_object_ref(webrtc)), offer},
             [](gpointer data) { delete static_cast<Made*>(data); });
-        g_signal_emit_by_name(webrtc, action, nullptr, promise);
+        g_signal_emit_by_name(webrtc, offer ? "create-offer" : "create-answer", nullptr, promise);
+    }
+
+    static void described(GstPromise* promise, gpointer data) {
+        const auto& made = *static_cast<Made*>(data);
+        GstWebRTCSessionDescription* description = nullptr;
+        if (gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED)
+            gst_structure_get(gst_promise_get_reply(promise), made.offer ? "offer" : "answer",
+                              GST_TYPE_WEBRTC_SESSION_DESCRIPTION, &description, nullptr);
+        gst_promise_unref(promise);
+        if (!description) {
+            made.reach->post([](WebrtcPipeline& owner) { owner.reports_.failed(CallFault::Signals); });
+            return;
+        }
+        g_signal_emit_by_name(made.webrtc, "set-local-description", description, nullptr);
+        const SessionDescription ours{made.offer, sdpText(description)};
+        gst_webrtc_session_description_free(description);
+        made.reach->post([ours](WebrtcPipeline& owner) { owner.reports_.description(ours); });
     }
 
     static void candidate(GstElement*, guint line, gchar* text, gpointer data) {
-        const QJsonObject candidate{{"candidate", QString::fromUtf8(text)}, {"sdpMLineIndex", int(line)}};
-        reachOf(data).post([candidate](WebrtcPipeline& owner) {
-            owner.say({{"type", "candidate"}, {"candidate", candidate}});
-        });
+        const IceCandidate candidate{QString::fromUtf8(text), int(line)};
+        reachOf(data).post([candidate](WebrtcPipeline& owner) { owner.reports_.candidate(candidate); });
     }
 
     static void stateChanged(GstElement* webrtc, GParamSpec*, gpointer data) {
@@ -328,31 +397,74 @@ struct WebrtcPipeline::Callbacks {
         if (caps)
             gst_caps_unref(caps);
         Reach& reach = reachOf(data);
-        gst_pad_add_probe(pad, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
-                          countBytes, audio ? &reach.audioBytes : &reach.videoBytes, nullptr);
+        gst_pad_add_probe(pad, DataProbe, countBytes, audio ? &reach.audioBytes : &reach.videoBytes, nullptr);
         auto* pipeline = GST_ELEMENT(gst_element_get_parent(webrtc));
-        GstElement* branch = addBranch(
-            pipeline, audio ? "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample"
-                            : "queue ! rtpvp8depay ! vp8dec ! videoconvert ! video/x-raw,format=RGBA ! "
-                              "appsink name=remote sync=false max-buffers=1 drop=true");
-        if (!branch) {
-            gst_object_unref(pipeline);
-            return;
+        if (!receive(pipeline, pad, audio, *static_cast<ReachRef*>(data))) {
+            // What can't be played is dropped, so that the rest of the call goes on.
+            discard(pipeline, pad);
+            reach.post([audio](WebrtcPipeline& owner) {
+                owner.reports_.failed(audio ? CallFault::Sound : CallFault::Picture);
+            });
         }
-        if (audio) {
-            gst_element_link(branch, reach.speaker);
-        } else {
-            Frames::attach(branch, "remote", true, *static_cast<ReachRef*>(data));
-        }
-        gst_element_sync_state_with_parent(branch);
-        GstPad* sink = gst_element_get_static_pad(branch, "sink");
-        gst_pad_link(pad, sink);
-        gst_object_unref(sink);
         gst_object_unref(pipeline);
     }
 
-    static void partyGone(GstElement*, guint, guint, gpointer data) {
-        reachOf(data).post([](WebrtcPipeline& owner) { owner.lose(); });
+    static bool receive(GstElement* pipeline, GstPad* pad, bool audio, const ReachRef& reach) {
+        GstElement* branch = addBranch(pipeline, audio ? ReceivedSound : ReceivedPicture);
+        if (!branch)
+            return false;
+        if (audio) {
+            if (!gst_element_link(branch, reach->speaker)) {
+                removeFrom(pipeline, branch);
+                return false;
+            }
+            probeSink(branch, "decoder", countBuffers, &reach->audioPackets);
+        } else {
+            Frames::attach(branch, "remote", true, reach);
+        }
+        gst_element_sync_state_with_parent(branch);
+        GstPad* sink = gst_element_get_static_pad(branch, "sink");
+        const bool linked = gst_pad_link(pad, sink) == GST_PAD_LINK_OK;
+        gst_object_unref(sink);
+        return linked;
+    }
+
+    static void discard(GstElement* pipeline, GstPad* pad) {
+        GstElement* sink = gst_element_factory_make("fakesink", nullptr);
+        g_object_set(sink, "async", FALSE, "sync", FALSE, nullptr);
+        gst_bin_add(GST_BIN(pipeline), sink);
+        gst_element_sync_state_with_parent(sink);
+        GstPad* input = gst_element_get_static_pad(sink, "sink");
+        gst_pad_link(pad, input);
+        gst_object_unref(input);
+    }
+
+    /// A source that sent no media is one that the other party retired for one that does, as it does when
+    /// its microphone starts late; only one that sent media going tells that the party went.
+    static void partyGone(GstElement* rtpbin, guint session, guint ssrc, gpointer data) {
+        if (sentMedia(rtpbin, session, ssrc))
+            reachOf(data).post([](WebrtcPipeline& owner) { owner.lose(); });
+    }
+
+    static bool sentMedia(GstElement* rtpbin, guint session, guint ssrc) {
+        GObject* internal = nullptr;
+        g_signal_emit_by_name(rtpbin, "get-internal-session", session, &internal);
+        if (!internal)
+            return false;
+        GObject* source = nullptr;
+        g_signal_emit_by_name(internal, "get-source-by-ssrc", ssrc, &source);
+        guint64 packets = 0;
+        if (source) {
+            GstStructure* stats = nullptr;
+            g_object_get(source, "stats", &stats, nullptr);
+            if (stats)
+                gst_structure_get_uint64(stats, "packets-received", &packets);
+            if (stats)
+                gst_structure_free(stats);
+            g_object_unref(source);
+        }
+        g_object_unref(internal);
+        return packets > 0;
     }
 
     static void remoteSet(GstPromise* promise, gpointer data) {
@@ -364,11 +476,9 @@ struct WebrtcPipeline::Callbacks {
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError* error = nullptr;
             gst_message_parse_error(message, &error, nullptr);
-            const QString text = QString::fromUtf8(error->message);
+            g_warning("%s", error->message);
             g_error_free(error);
-            reachOf(data).post([text](WebrtcPipeline& owner) {
-                owner.say({{"type", "error"}, {"text", text}});
-            });
+            reachOf(data).post([](WebrtcPipeline& owner) { owner.reports_.failed(CallFault::Engine); });
         }
         gst_message_unref(message);
         return GST_BUS_DROP;
@@ -393,45 +503,48 @@ WebrtcPipeline::~WebrtcPipeline() {
     teardown();
 }
 
-void WebrtcPipeline::say(const QJsonObject& message) {
-    reports_.said(message);
-}
-
-void WebrtcPipeline::take(const QJsonObject& message) {
-    const QString type = message["type"].toString();
+void WebrtcPipeline::begin(const CallSetup& setup) {
     if (closed_)
         return;
-    if (type == u"setup")
-        begin(message);
-    else if (type == u"description" && webrtc_)
-        takeDescription(message["description"].toObject());
-    else if (type == u"candidate" && webrtc_)
-        takeCandidate(message["candidate"].toObject());
-    else if (type == u"close")
-        finish();
-}
-
-void WebrtcPipeline::begin(const QJsonObject& setup) {
     teardown();
     GError* error = nullptr;
     if (!gst_init_check(nullptr, nullptr, &error)) {
-        say({{"type", "error"}, {"text", QString::fromUtf8(error->message)}});
+        g_warning("%s", error->message);
         g_error_free(error);
+        reports_.failed(CallFault::Engine);
         return;
     }
+    if (!build(setup)) {
+        teardown();
+        reports_.failed(CallFault::Engine);
+        return;
+    }
+    const CallDevices devices = attachDevices(setup);
+    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
+    reports_.devices(devices);
+}
+
+/// The connection, without devices: false when GStreamer lacks a part of it.
+bool WebrtcPipeline::build(const CallSetup& setup) {
     GstElement* webrtc = gst_element_factory_make("webrtcbin", nullptr);
-    if (!webrtc) {
-        say({{"type", "error"}, {"text", "GStreamer's webrtcbin is not installed"}});
-        return;
-    }
-    caller_ = setup["caller"].toBool();
-    video_ = setup["video"].toBool();
+    if (!webrtc)
+        return false;
+    caller_ = setup.caller;
+    video_ = setup.video;
     pipeline_ = gst_pipeline_new(nullptr);
-    webrtc_ = webrtc;
-    gst_bin_add(GST_BIN(pipeline_), webrtc_);
+    // A device's own clock may run in jumps; the call keeps to the machine's.
+    GstClock* clock = gst_system_clock_obtain();
+    gst_pipeline_use_clock(GST_PIPELINE(pipeline_), clock);
+    gst_object_unref(clock);
+    webrtc_ = GST_ELEMENT(gst_object_ref(webrtc));
+    gst_bin_add(GST_BIN(pipeline_), webrtc);
     gst_util_set_object_arg(G_OBJECT(webrtc_), "bundle-policy", "max-bundle");
     keepToThePeers(webrtc_);
-    const WebrtcServers servers = webrtcServersOf(setup["iceServers"].toArray());
+    const WebrtcServers servers = webrtcServersOf(setup);
+    QStringList secrets;
+    for (const CallRelay& relay : setup.relays)
+        secrets << relay.password << percentEncoded(relay.password);
+    keepOutOfGstreamerLog(secrets);
     if (!servers.stun.isEmpty())
         g_object_set(webrtc_, "stun-server", servers.stun.toUtf8().constData(), nullptr);
     for (const QString& turn : servers.turn) {
@@ -453,23 +566,22 @@ void WebrtcPipeline::begin(const QJsonObject& setup) {
     GstBus* bus = gst_element_get_bus(pipeline_);
     gst_bus_set_sync_handler(bus, &Callbacks::busMessage, hold(reach_), release);
     gst_object_unref(bus);
-
-    addSpeaker();
-    const QJsonObject devices = attachDevices(setup);
-    gst_element_set_state(pipeline_, GST_STATE_PLAYING);
-    say(devices);
+    return addSpeaker();
 }
 
 /// The other party's sound is heard through a probe that lets our microphone's echo canceller take it away.
-void WebrtcPipeline::addSpeaker() {
-    reach_->speaker =
+bool WebrtcPipeline::addSpeaker() {
+    GstElement* speaker =
         addBranch(pipeline_, QString("queue ! webrtcechoprobe name=%1 ! audioconvert ! audioresample")
                                  .arg(echoProbe())
                                  .toUtf8()
                                  .constData());
     GstElement* output = audioOutput();
+    if (!speaker || !output)
+        return false;
+    reach_->speaker = GST_ELEMENT(gst_object_ref(speaker));
     gst_bin_add(GST_BIN(pipeline_), output);
-    gst_element_link(reach_->speaker, output);
+    return gst_element_link(speaker, output);
 }
 
 QString WebrtcPipeline::echoProbe() const {
@@ -478,30 +590,38 @@ QString WebrtcPipeline::echoProbe() const {
 }
 
 /// Sends what the allowed devices capture, and receives either way, in the same order on both sides.
-QJsonObject WebrtcPipeline::attachDevices(const QJsonObject& setup) {
-    QJsonObject report{{"type", "devices"}};
-    for (const Track& track : Tracks) {
-        if (!track.audio && !video_) {
-            report[track.device] = "unused";
-            continue;
-        }
-        GstElement* source = nullptr;
-        if (!setup["allowed"][track.device].toBool())
-            report[track.device] = "refused";
-        else if (!(source = sourceFor(track.audio, setup["synthetic"].toBool())))
-            report[track.device] = "missing";
-        else
-            report[track.device] = "ok";
-        source ? send(source, track) : receiveOnly(track);
-    }
-    return report;
+CallDevices WebrtcPipeline::attachDevices(const CallSetup& setup) {
+    CallDevices devices;
+    devices.microphone = attach(Tracks[0], setup);
+    if (video_)
+        devices.camera = attach(Tracks[1], setup);
+    return devices;
 }
 
-void WebrtcPipeline::send(GstElement* source, const Track& track) {
+DeviceState WebrtcPipeline::attach(const Track& track, const CallSetup& setup) {
+    DeviceState state = DeviceState::Sending;
+    GstElement* source = nullptr;
+    if (!(track.audio ? setup.microphoneAllowed : setup.cameraAllowed))
+        state = DeviceState::Refused;
+    else if (!(source = sourceFor(track.audio, setup)))
+        state = DeviceState::Missing;
+    else if (!send(source, track))
+        state = DeviceState::Broken;
+    if (state != DeviceState::Sending)
+        receiveOnly(track);
+    return state;
+}
+
+/// False when its branch could not be built, which leaves the pipeline as it was.
+bool WebrtcPipeline::send(GstElement* source, const Track& track) {
     gst_bin_add(GST_BIN(pipeline_), source);
     GstElement* branch = addBranch(pipeline_, QString(track.send).arg(track.rtp).toUtf8().constData());
-    gst_element_link(source, branch);
-    gst_element_link(branch, webrtc_);
+    if (!branch || !gst_element_link(source, branch) || !gst_element_link(branch, webrtc_)) {
+        if (branch)
+            removeFrom(pipeline_, branch);
+        removeFrom(pipeline_, source);
+        return false;
+    }
     if (track.audio) {
         GstElement* canceller = gst_bin_get_by_name(GST_BIN(branch), "dsp");
         g_object_set(canceller, "probe", echoProbe().toUtf8().constData(), nullptr);
@@ -509,6 +629,7 @@ void WebrtcPipeline::send(GstElement* source, const Track& track) {
     } else {
         Frames::attach(branch, "own", false, reach_);
     }
+    return true;
 }
 
 void WebrtcPipeline::receiveOnly(const Track& track) {
@@ -521,16 +642,17 @@ void WebrtcPipeline::receiveOnly(const Track& track) {
         gst_object_unref(transceiver);
 }
 
-void WebrtcPipeline::takeDescription(const QJsonObject& description) {
-    const bool offer = description["type"].toString() == u"offer";
+void WebrtcPipeline::takeDescription(const SessionDescription& description) {
+    if (closed_ || !webrtc_)
+        return;
     GstSDPMessage* sdp = nullptr;
-    if (gst_sdp_message_new_from_text(description["sdp"].toString().toUtf8().constData(), &sdp) !=
-        GST_SDP_OK) {
-        say({{"type", "error"}, {"text", "unreadable session description"}});
+    if (gst_sdp_message_new_from_text(description.sdp.toUtf8().constData(), &sdp) != GST_SDP_OK) {
+        gst_sdp_message_free(sdp);
+        reports_.failed(CallFault::Signals);
         return;
     }
     GstWebRTCSessionDescription* remote = gst_webrtc_session_description_new(
-        offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER, sdp);
+        description.offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER, sdp);
     GstPromise* promise = gst_promise_new_with_change_func(&Callbacks::remoteSet, hold(reach_), release);
     g_signal_emit_by_name(webrtc_, "set-remote-description", remote, promise);
     gst_webrtc_session_description_free(remote);
@@ -541,21 +663,25 @@ void WebrtcPipeline::remoteDescriptionSet() {
         return;
     remoteSet_ = true;
     if (!caller_)
-        Callbacks::makeDescription(webrtc_, "create-answer", &reach_);
-    for (const QJsonObject& candidate : std::exchange(early_, {}))
-        takeCandidate(candidate);
+        Callbacks::makeDescription(webrtc_, false, reach_);
+    for (const IceCandidate& candidate : std::exchange(early_, {}))
+        addCandidate(candidate);
 }
 
-void WebrtcPipeline::takeCandidate(const QJsonObject& candidate) {
-    if (!remoteSet_) {
-        early_.append(candidate);
+void WebrtcPipeline::takeCandidate(const IceCandidate& candidate) {
+    if (closed_ || !webrtc_)
         return;
-    }
-    const QByteArray text = candidate["candidate"].toString().toUtf8();
+    if (!remoteSet_)
+        early_.append(candidate);
+    else
+        addCandidate(candidate);
+}
+
+void WebrtcPipeline::addCandidate(const IceCandidate& candidate) {
+    const QByteArray text = candidate.candidate.toUtf8();
     // An empty one only says that the other party has no more.
     if (!text.isEmpty())
-        g_signal_emit_by_name(webrtc_, "add-ice-candidate", guint(candidate["sdpMLineIndex"].toInt()),
-                              text.constData());
+        g_signal_emit_by_name(webrtc_, "add-ice-candidate", guint(candidate.line), text.constData());
 }
 
 void WebrtcPipeline::watch(int state) {
@@ -565,7 +691,7 @@ void WebrtcPipeline::watch(int state) {
         state == GST_WEBRTC_ICE_CONNECTION_STATE_COMPLETED) {
         lost_.stop();
         if (!std::exchange(joined_, true)) {
-            say({{"type", "connected"}});
+            reports_.connected();
             measure();
         }
     } else if (state == GST_WEBRTC_ICE_CONNECTION_STATE_DISCONNECTED) {
@@ -578,25 +704,26 @@ void WebrtcPipeline::watch(int state) {
 
 void WebrtcPipeline::lose() {
     if (!closed_)
-        say({{"type", "disconnected"}});
+        reports_.disconnected();
 }
 
 // Often until the first sound and picture arrived, then once a second; after a while once a second anyway,
 // since the other party may send nothing.
 void WebrtcPipeline::measure() {
-    const qint64 audio = reach_->audioBytes, video = reach_->videoBytes;
-    const int width = reach_->width, height = reach_->height;
-    say({{"type", "stats"}, {"audio", audio}, {"video", video}, {"width", width}, {"height", height}});
-    const bool arrived = audio > 0 && (!video_ || width > 0);
+    const CallStats stats{reach_->audioBytes, reach_->videoBytes, reach_->audioPackets,
+                          QSize(reach_->width, reach_->height)};
+    reports_.stats(stats);
+    const bool arrived = stats.audioBytes > 0 && (!video_ || stats.picture.width() > 0);
     stats_.start(arrived || ++measured_ > MeasuredOften ? 1000 : 50);
 }
 
-void WebrtcPipeline::finish() {
-    closed_ = true;
+void WebrtcPipeline::close() {
+    if (std::exchange(closed_, true))
+        return;
     lost_.stop();
     stats_.stop();
     teardown();
-    say({{"type", "closed"}});
+    reports_.closed();
 }
 
 void WebrtcPipeline::teardown() {
@@ -604,13 +731,15 @@ void WebrtcPipeline::teardown() {
         return;
     // Stops GStreamer's threads and releases the devices.
     gst_element_set_state(pipeline_, GST_STATE_NULL);
-    gst_object_unref(pipeline_);
-    pipeline_ = webrtc_ = reach_->speaker = nullptr;
+    for (GstElement** held : {&webrtc_, &reach_->speaker})
+        if (*held)
+            gst_object_unref(std::exchange(*held, nullptr));
+    gst_object_unref(std::exchange(pipeline_, nullptr));
     remoteSet_ = joined_ = false;
     measured_ = 0;
     early_.clear();
     reach_->offered = false;
-    reach_->audioBytes = reach_->videoBytes = 0;
+    reach_->audioBytes = reach_->videoBytes = reach_->audioPackets = 0;
     reach_->width = reach_->height = 0;
 }
 

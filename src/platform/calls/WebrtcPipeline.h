@@ -2,23 +2,25 @@
 
 #include "platform/calls/CallPipeline.h"
 
-#include <QJsonArray>
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
 
 typedef struct _GstElement GstElement;
 
 namespace zorvik {
 
-/// A call's media on GStreamer's WebRTC connection (webrtcbin), in this process. GStreamer's callbacks come
-/// on its own threads; they reach this object only through `Reach`, which hands their work to its thread.
+/// A call's media on GStreamer's WebRTC connection (webrtcbin), in this process, on the thread that made it.
+/// GStreamer's callbacks come on its own threads; they reach this object only through `Reach`, which hands
+/// their work to its thread.
 class WebrtcPipeline : public QObject, public CallPipeline {
 public:
     explicit WebrtcPipeline(Reports reports);
     ~WebrtcPipeline() override;
 
-    void take(const QJsonObject& message) override;
+    void begin(const CallSetup& setup) override;
+    void takeDescription(const SessionDescription& description) override;
+    void takeCandidate(const IceCandidate& candidate) override;
+    void close() override;
 
     struct Reach;
     struct Track;
@@ -26,20 +28,18 @@ public:
     struct Frames;
 
 private:
-    void say(const QJsonObject& message);
-    void begin(const QJsonObject& setup);
-    void addSpeaker();
+    bool build(const CallSetup& setup);
+    bool addSpeaker();
     QString echoProbe() const;
-    QJsonObject attachDevices(const QJsonObject& setup);
-    void send(GstElement* source, const Track& track);
+    CallDevices attachDevices(const CallSetup& setup);
+    DeviceState attach(const Track& track, const CallSetup& setup);
+    bool send(GstElement* source, const Track& track);
     void receiveOnly(const Track& track);
-    void takeDescription(const QJsonObject& description);
-    void takeCandidate(const QJsonObject& candidate);
+    void addCandidate(const IceCandidate& candidate);
     void remoteDescriptionSet();
     void watch(int connectionState);
     void measure();
     void lose();
-    void finish();
     void teardown();
 
     friend struct Callbacks;
@@ -56,7 +56,7 @@ private:
     bool closed_ = false;
     int measured_ = 0;
     /// Candidates that came before the other party's description.
-    QList<QJsonObject> early_;
+    QList<IceCandidate> early_;
     QTimer stats_;
     QTimer lost_;
 };
@@ -66,6 +66,6 @@ struct WebrtcServers {
     QString stun;
     QStringList turn;
 };
-Q_DECL_EXPORT WebrtcServers webrtcServersOf(const QJsonArray& iceServers);
+Q_DECL_EXPORT WebrtcServers webrtcServersOf(const CallSetup& setup);
 
 } // namespace zorvik

@@ -10,6 +10,8 @@ namespace {
 
 // Offers are never deleted; at sign-in only the newest few can still be ringing.
 constexpr int RecentOffers = 5;
+// Long enough to read a word or two.
+constexpr double FarewellSeconds = 2;
 
 bool isRinging(const CallObject& offer) {
     const bool knownKind = offer.CallType == CallType::AUDIO || offer.CallType == CallType::VIDEO;
@@ -32,7 +34,12 @@ CallController::CallController(SocialServices& services, QObject* parent)
     connect(&ring, &IncomingCallViewController::OnAnswer, this,
             [this] { store_.AnswerCallOffer(CurrentCall); });
     connect(&ring, &IncomingCallViewController::OnCancel, this, &CallController::hangUp);
+    connect(&ring, &IncomingCallViewController::OnRingTimeOut, this, [this] {
+        closeSaying(CurrrentIncomingType == IncommingType::CALLER ? "No answer" : "Missed call", true);
+    });
     connect(&inCall, &CallModeController::OnEndCall, this, &CallController::hangUp);
+    connect(&inCall, &CallModeController::OnPartyGone, this,
+            [this] { closeSaying("Connection lost", true); });
 }
 
 void CallController::startListening() {
@@ -82,7 +89,15 @@ void CallController::StartCall(IncommingType type, const CallObject& call) {
     ring.SetupWindow(type, call);
     IncomingWindows.SetActive(true);
 
-    watch(CallStore::GetCallActiveStateReference(call), false, [this] { HideCall(); });
+    // The other party ended it: a callee who declined, a caller who gave up ringing, or either during the
+    // call.
+    watch(CallStore::GetCallActiveStateReference(call), false, [this] {
+        const bool ringing = IncomingWindows.active;
+        closeSaying(!ringing                                        ? "Call ended"
+                    : CurrrentIncomingType == IncommingType::CALLER ? "Call declined"
+                                                                    : "Missed call",
+                    false);
+    });
     watch(CallStore::GetCallBisyStateReference(call), true, [this] {
         services_.view.ShowPopupMSG(MessageCode::CallIsBisy);
         HideCall();
@@ -109,6 +124,8 @@ void CallController::HideIncoming() {
 }
 
 void CallController::HideCall() {
+    closing_.cancel();
+    Farewell.text = QString();
     flags_.clear();
     HideIncoming();
     CallModeWindows.SetActive(false);
@@ -121,6 +138,18 @@ void CallController::hangUp() {
     store_.CancelCallOffer(CurrentCall);
     // Waiting for the flag to come back would trap a user who is off line.
     HideCall();
+}
+
+void CallController::closeSaying(const QString& word, bool cancelOffer) {
+    if (!IsCallWindowActive() || closing_.running())
+        return;
+    if (cancelOffer)
+        store_.CancelCallOffer(CurrentCall);
+    flags_.clear();
+    ring.onDisable();
+    inCall.hangUp();
+    Farewell.text = word;
+    closing_ = after(FarewellSeconds, [this] { HideCall(); });
 }
 
 } // namespace zorvik

@@ -15,6 +15,8 @@ class CallController : public Component {
     QML_UNCREATABLE("")
     ZORVIK_CONTROL(Panel, IncomingWindows, Shown::No)
     ZORVIK_CONTROL(Panel, CallModeWindows, Shown::No)
+    /// Why the call is over, shown for a moment before its window closes.
+    ZORVIK_CONTROL(Label, Farewell)
     ZORVIK_MEMBER(zorvik::IncomingCallViewController, ring)
     ZORVIK_MEMBER(zorvik::CallModeController, inCall)
 
@@ -37,6 +39,8 @@ private:
     void HandleCallAdded(const CloudResult& event);
     void HideIncoming();
     void hangUp();
+    /// Ends the call on our side without waiting for the flag, and closes the window after a moment.
+    void closeSaying(const QString& word, bool cancelOffer);
     void watch(const CloudRef& flag, bool value, std::function<void()> react);
 
     SocialServices& services_;
@@ -46,6 +50,7 @@ private:
     CloudListener offers_;
     std::vector<CloudListener> flags_;
     Epoch session_;
+    Task closing_;
     bool placing_ = false;
 };
 

@@ -4,20 +4,19 @@
 #include "social/calls/CallSignal.h"
 #include "social/model/Epoch.h"
 
-#include <QJsonArray>
-
 namespace zorvik {
 
+class CallEngine;
 class Device;
 
-/// The sound and pictures of a call. They are carried by the call engine (`CallEngine`), "the page", which
-/// the in-call window loads only while this is active; this object tells the page what to do, takes what it
-/// reports, and relays its signals through the cloud to the other party.
+/// The sound and pictures of a call. The call engine (`CallEngine`) carries them; this object asks for the
+/// devices, tells the engine what to do, takes what it reports, and relays its signals through the cloud to
+/// the other party.
 class CallMedia : public Component {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// The page is wanted: the in-call window loads it.
+    /// The call's pictures are wanted: the in-call window shows them.
     ZORVIK_VALUE(bool, active)
     ZORVIK_VALUE(bool, video)
     /// Both sides' media are connected.
@@ -27,63 +26,69 @@ class CallMedia : public Component {
     /// What the other party sends that has arrived.
     ZORVIK_VALUE(qint64, audioBytes)
     ZORVIK_VALUE(qint64, videoBytes)
+    ZORVIK_VALUE(qint64, audioPackets)
     ZORVIK_VALUE(QSize, pictureSize)
-    /// What is missing or refused; empty when all is well.
+    /// What is missing, refused or broken; empty when all is well.
     ZORVIK_CONTROL(Label, MediaNotice)
 
 public:
-    /// `syntheticDevices` puts a test tone and picture in place of the microphone and the camera.
-    CallMedia(Scheduler& scheduler, CloudClient& cloud, Device& device, QJsonArray iceServers,
-              bool syntheticDevices, QObject* parent = nullptr);
+    /// `servers` gives the setup's network servers, and whether test devices stand in for the real ones.
+    CallMedia(Scheduler& scheduler, CloudClient& cloud, Device& device, CallSetup servers,
+              QObject* parent = nullptr);
+    ~CallMedia() override;
 
     void start(IncommingType side, const CallObject& call);
     /// Hangs up the media and releases the devices.
     void stop();
 
-    /// The page's word, as the JSON text of one message.
-    Q_INVOKABLE void receive(const QString& message);
-    /// Whether the page may capture what it asks for.
-    Q_INVOKABLE bool allows(bool microphone, bool camera) const;
+    /// In place of the real engine, which is made at the first call.
+    void useEngine(std::unique_ptr<CallEngine> engine);
+    /// From the engine's start until it has stopped and released the devices.
+    bool running() const { return running_; }
 
     /// Seconds on the scheduler's clock from `start` to the first sound and picture of the other party;
     /// negative until both arrived.
     double firstMediaSeconds() const { return firstMedia_; }
 
 signals:
-    /// To the page.
-    void toPage(const QString& message);
     /// The other party's media arrived, or went away for good.
     void joined();
     void left();
     void mediaArrived();
+    /// The other party's picture, or our own.
+    void frame(bool remote, const QImage& image);
 
 private:
+    CallEngine& engine();
     void askForDevices();
-    void send(const QJsonObject& message);
-    void heard(const QJsonObject& message);
-    void reportDevices(const QJsonObject& report);
-    void takeStats(const QJsonObject& stats);
-    void unload();
+    void begin();
+    void report(const CallDevices& devices);
+    void report(CallFault fault);
+    void takeStats(const CallStats& stats);
+    void showNotice();
+    void leave();
+    void released();
 
     CallSignal signal_;
     Device& device_;
-    const QJsonArray iceServers_;
-    const bool syntheticDevices_;
-    IncommingType side_ = IncommingType::CALLER;
+    const CallSetup servers_;
+    std::unique_ptr<CallEngine> engine_;
+    CallSetup setup_;
     Epoch call_;
-    /// What waits for the page to be ready.
-    QList<QJsonObject> queued_;
-    bool pageReady_ = false;
-    bool microphoneAllowed_ = false;
-    bool cameraAllowed_ = false;
+    /// What the other party said before the engine began.
+    std::vector<std::function<void(CallEngine&)>> early_;
+    bool begun_ = false;
+    bool running_ = false;
     bool leftReported_ = false;
+    CallDevices devices_;
+    std::set<CallFault> faults_;
     double startedAt_ = 0;
     double firstMedia_ = -1;
 };
 
 /// The network servers of the settings, as the call's setup carries them; none means this machine's own
 /// addresses only.
-QJsonArray iceServersOf(const QString& stun, const QString& turn, const QString& turnUser,
-                        const QString& turnPassword);
+CallSetup callServersOf(const QString& stun, const QString& turn, const QString& turnUser,
+                        const QString& turnPassword, bool syntheticDevices);
 
 } // namespace zorvik

@@ -9,17 +9,21 @@ namespace zorvik {
 CallModeController::CallModeController(SocialServices& services, QObject* parent)
     : Component(services.scheduler, parent),
       media(services.scheduler, services.cloud, services.device,
-            iceServersOf(services.settings.CallStunServer, services.settings.CallTurnServer,
-                         services.settings.CallTurnUser, services.settings.CallTurnPassword),
-            services.settings.CallSyntheticDevices, this),
+            callServersOf(services.settings.CallStunServer, services.settings.CallTurnServer,
+                          services.settings.CallTurnUser, services.settings.CallTurnPassword,
+                          services.settings.CallSyntheticDevices),
+            this),
       services_(services) {
     connect(&EndBtn, &Button::clicked, this, &CallModeController::OnEndCall);
     connect(&media, &CallMedia::joined, this, [this] { OnUserJoined(0); });
     connect(&media, &CallMedia::left, this, [this] { OnUserLeave(0); });
+    connect(&media, &CallMedia::frame, this,
+            [this](bool remote, const QImage& image) { (remote ? UserImage : MyImage).image = image; });
 }
 
 void CallModeController::InitCall(IncommingType type, const CallObject& call) {
     onDisable();
+    EndBtn.SetActive(true);
     MyImage.SetActive(call.CallType == CallType::VIDEO);
     media.start(type, call);
     services_.users.GetUserFullName(otherParty(type, call),
@@ -46,7 +50,15 @@ void CallModeController::OnUserJoined(uint) {
 }
 
 void CallModeController::OnUserLeave(uint) {
-    emit OnEndCall();
+    emit OnPartyGone();
+}
+
+void CallModeController::hangUp() {
+    stopAll();
+    media.stop();
+    EndBtn.SetActive(false);
+    for (Picture* video : {&UserImage, &MyImage})
+        video->SetActive(false);
 }
 
 Routine CallModeController::runTimer() {

@@ -32,9 +32,13 @@ public:
 
     void OnUserJoined(uint userID);
     void OnUserLeave(uint userID);
+    /// Stops the media and the timer, and leaves the name and the time on show.
+    void hangUp();
 
 signals:
     void OnEndCall();
+    /// The other party is gone.
+    void OnPartyGone();
 
 private:
     Routine runTimer();

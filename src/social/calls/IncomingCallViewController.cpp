@@ -23,7 +23,7 @@ void IncomingCallViewController::SetupWindow(IncommingType type, const CallObjec
     AvatarController.LoadBigAvatar(person);
     services_.users.GetUserFullName(person,
                                     call_.wrap([this](const QString& name) { UserNameLabel.text = name; }));
-    after(AppSettings::IncomingCallMaxTime, [this] { emit OnCancel(); });
+    after(AppSettings::IncomingCallMaxTime, [this] { emit OnRingTimeOut(); });
 }
 
 void IncomingCallViewController::onDisable() {

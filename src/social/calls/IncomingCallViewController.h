@@ -25,8 +25,10 @@ public:
 
 signals:
     void OnAnswer();
-    /// Declined, cancelled, or rung for the full time.
+    /// Declined or cancelled.
     void OnCancel();
+    /// Rung for the full time.
+    void OnRingTimeOut();
 
 private:
     SocialServices& services_;

@@ -35,5 +35,5 @@ Row {
     Key { control: root.calls.ring.DeclineBtn; text: "Decline" }
     Key { control: root.calls.ring.AnswerBtn; text: "Answer"; accepts: true }
     Key { control: root.calls.ring.CancellBtn; text: "Cancel" }
-    Key { control: root.calls.inCall.EndBtn; text: "End"; visible: root.calls.CallModeWindows.active }
+    Key { control: root.calls.inCall.EndBtn; text: "End"; visible: control.active && root.calls.CallModeWindows.active }
 }

@@ -12,7 +12,9 @@ Item {
     readonly property bool ringing: calls.IncomingWindows.active
     readonly property bool upright: height > width
     readonly property LabelControl name: ringing ? calls.ring.UserNameLabel : calls.inCall.USerNameText
-    readonly property string status: ringing ? (calls.ring.CancellBtn.active ? "Ringing…" : "Incoming call")
+    readonly property bool over: calls.Farewell.text !== ""
+    readonly property string status: over ? calls.Farewell.text
+                                     : ringing ? (calls.ring.CancellBtn.active ? "Ringing…" : "Incoming call")
                                      : calls.inCall.CallIsActive ? calls.inCall.Timer.text : "Connecting…"
     readonly property LabelControl notice: calls.inCall.media.MediaNotice
     // Where the layout shown now wants the call's pictures; none for an audio call.
@@ -39,8 +41,8 @@ Item {
         sourceComponent: root.upright ? screen : banner
     }
 
-    // The call's media view lives as long as its media, through turns of the screen; an audio call's is
-    // heard but not seen.
+    // The call's pictures live as long as its media, through turns of the screen; an audio call's are
+    // not seen.
     Item { id: unseen; visible: false; width: 1; height: 1 }
     Loader {
         id: mediaPage
@@ -49,7 +51,7 @@ Item {
 
         function follow() {
             if (control.active)
-                setSource("CallMediaView.qml", { control: control })
+                setSource("CallMediaView.qml", { inCall: root.calls.inCall })
             else
                 source = ""
         }
@@ -128,7 +130,7 @@ Item {
                         color: Theme.goldWash
 
                         SequentialAnimation on scale {
-                            running: root.ringing
+                            running: root.ringing && !root.over
                             loops: Animation.Infinite
 
                             NumberAnimation { from: 1; to: 0.84; duration: 700; easing.type: Easing.InOutSine }
