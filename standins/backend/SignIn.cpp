@@ -98,7 +98,7 @@ HttpResponse SignIn::byCode(const Call& call) {
     if (const auto refusal = barred(users_.find(mobile)))
         return *refusal;
     if (const auto check = proofs_.checkCode(call.caller(), mobile, code); check != Proofs::Check::Right)
-        return codeRefused(mobile, check, "Invalid OTP");
+        return codeRefused(call.caller(), mobile, check, "Invalid OTP");
     users_.updateProfile(mobile, {{"ismobile_verify", true}});
     proofs_.dropUnproved(mobile);
     return signedIn(mobile, proofs_.issueId(mobile));
@@ -146,7 +146,7 @@ HttpResponse SignIn::afterPassword(const QString& caller, const QString& mobile,
             return codeSent("201", mobile, proofs_.sendCode(mobile),
                             "We sent a code to this number. Enter it to confirm the password.");
         if (const auto check = proofs_.checkCode(caller, mobile, code); check != Proofs::Check::Right)
-            return codeRefused(mobile, check, "The code is wrong or has expired.");
+            return codeRefused(caller, mobile, check, "The code is wrong or has expired.");
         proofs_.prove(mobile);
         users_.updateProfile(mobile, {{"ismobile_verify", true}});
     }
@@ -163,21 +163,23 @@ HttpResponse SignIn::busy() {
 
 HttpResponse SignIn::codeSent(const char* status, const QString& mobile, bool sent, const QString& message) {
     const qint64 wait = proofs_.codeWait(mobile);
-    return reply(status,
-                 sent ? message
-                      : QString("We can send this number a new code in %1 seconds. A code sent before still "
-                                "works for five minutes.")
-                            .arg(wait),
-                 {{"resend_seconds", wait}});
+    return reply(
+        status,
+        sent ? message
+             : QString("We can send this number a new code in %1 seconds. The last one works for five "
+                       "minutes after it came.")
+                   .arg(wait),
+        {{"resend_seconds", wait}});
 }
 
-HttpResponse SignIn::codeRefused(const QString& mobile, Proofs::Check check, const QString& wrong) {
-    const qint64 wait = proofs_.codeWait(mobile);
-    return reply("420",
-                 check == Proofs::Check::TooSoon
-                     ? QString("Too many wrong codes. Try again in %1 seconds.").arg(wait)
-                     : wrong,
-                 {{"resend_seconds", wait}});
+HttpResponse SignIn::codeRefused(const QString& caller, const QString& mobile, Proofs::Check check,
+                                 const QString& wrong) {
+    return reply(
+        "420",
+        check == Proofs::Check::TooSoon
+            ? QString("Too many wrong codes. Try again in %1 seconds.").arg(proofs_.checkWait(caller, mobile))
+            : wrong,
+        {{"resend_seconds", proofs_.codeWait(mobile)}});
 }
 
 HttpResponse SignIn::updateToken(const Call& call) {

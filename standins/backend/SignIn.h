@@ -36,7 +36,8 @@ private:
     /// An answer that a code was or wasn't sent, which says when the next may be asked for.
     HttpResponse codeSent(const char* status, const QString& mobile, bool sent, const QString& message);
     /// The answer to a code that was wrong or came too soon.
-    HttpResponse codeRefused(const QString& mobile, Proofs::Check check, const QString& wrong);
+    HttpResponse codeRefused(const QString& caller, const QString& mobile, Proofs::Check check,
+                             const QString& wrong);
     HttpResponse updateToken(const Call& call);
 
     /// The answer for a user who can't sign in whatever they show; nothing for one who can.
