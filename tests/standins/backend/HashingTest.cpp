@@ -14,8 +14,9 @@ using standin::SlowWork;
 // Work that holds its worker until the test lets it go, so that what waits can be counted.
 struct HeldWork {
     SlowWork::Work work() {
+        // Bounded, so that work run on the spot by mistake fails the test rather than hangs it.
         return [gate = gate] {
-            gate.wait();
+            gate.wait_for(std::chrono::seconds(10));
             return QByteArray("done");
         };
     }

@@ -83,7 +83,7 @@ TEST_F(BackendSignIn, ANumberGetsACodeAtMostEveryHalfMinuteAndFiveTimesAnHourWho
         return sentAt;
     };
     EXPECT_EQ(askUntil(150), (QList<qint64>{0, 30, 60, 90, 120}));
-    EXPECT_EQ(signIn(asha, "")["resend_seconds"], 3600 - 150);
+    EXPECT_EQ(signIn(asha, "")["resend_seconds"].toInt(), 3600 - 150);
 
     // A code that signed its owner in leaves the pace to the others.
     EXPECT_EQ(status(tryCode(asha, backend.inbox().lastCode(asha))), "200");
@@ -106,7 +106,7 @@ TEST_F(BackendSignIn, WrongCodesCountForTheNumberWhateverTheCodeAndForTheCaller)
     // Even the right code waits now, and no new code comes meanwhile.
     const QJsonObject late = tryCode(asha, code);
     EXPECT_EQ(status(late), "420");
-    EXPECT_EQ(late["resend_seconds"], 3600 - Proofs::codesPerNumber.spacing);
+    EXPECT_EQ(late["resend_seconds"].toInt(), 3600 - Proofs::codesPerNumber.spacing);
     EXPECT_NE(signIn(asha, "")["message"], "OTP sent");
     world.advance(late["resend_seconds"].toInt());
     EXPECT_EQ(status(tryCode(asha, code)), "420") << "it has expired";

@@ -522,6 +522,7 @@ TEST(ServicesProgram, ABadStartGivesOneLineAndAFailure) {
                                  {"--port", "70000"},
                                  {"--update", "soon"},
                                  {"--block", "me"},
+                                 {"--hashes-for-known", "32"},
                                  {"stray"},
                                  {"--port", takenPort},
                                  {"--data-dir", "/dev/null/data"}};
