@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cmath>
 #include <iostream>
 
 namespace zorvik::test {
@@ -145,6 +146,8 @@ TEST(SignInFromOutside, GuessesForANumberFromFiftyAddressesAreSlowedAfterTenAndT
     Owner owner(services);
 
     // Three guesses from each of 50 addresses, all at once.
+    QElapsedTimer clock;
+    clock.start();
     int wrong = 0, slowed = 0, answers = 0;
     for (int from = 0; from < 50; ++from)
         for (int guess = 0; guess < 3; ++guess)
@@ -158,8 +161,14 @@ TEST(SignInFromOutside, GuessesForANumberFromFiftyAddressesAreSlowedAfterTenAndT
                         "Too many wrong passwords for this number. Try again in");
                 });
     ASSERT_TRUE(waitUntil([&] { return answers == 150; }, 60));
-    report(QString("150 guesses from 50 addresses: %1 checked, %2 slowed").arg(wrong).arg(slowed).toUtf8());
-    EXPECT_LE(wrong, 10);
+    const double seconds = clock.elapsed() / 1000.0;
+    report(QString("150 guesses from 50 addresses in %1 s: %2 checked, %3 slowed")
+               .arg(seconds, 0, 'f', 1)
+               .arg(wrong)
+               .arg(slowed)
+               .toUtf8());
+    // After ten, each try for the number waits twice as long as the one before, from 1 s on.
+    EXPECT_LE(wrong, 10 + int(std::log2(seconds + 1)));
     EXPECT_EQ(wrong + slowed, 150);
 
     // At home the owner is not slowed by the others' misses; elsewhere the owner is, and the phone still
