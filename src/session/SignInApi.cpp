@@ -150,7 +150,7 @@ void SignInApi::GameVerifyOTPAPICall(const QString& userId, const QString& otp, 
         if (outcome.fault != RequestFault::None)
             return deliver(outcome, callback);
         if (!outcome.succeeded) {
-            emit otpRefused();
+            emit otpRefused(outcome.reply.resend_seconds);
             return messages_.ShowErrorMessage("Invalid OTP entered !!!");
         }
         if (!outcome.reply.data)

@@ -54,8 +54,9 @@ public:
 signals:
     /// The session state holds the user's record; raised before the callback.
     void signedIn();
-    /// The sign-in screens are to clear their inputs and hide the loading screen.
-    void otpRefused();
+    /// The sign-in screens are to clear their inputs and hide the loading screen. A new code can come in
+    /// `resendSeconds`.
+    void otpRefused(int resendSeconds);
     /// The update popup is to be shown, or the lobby loaded when there is none.
     void updateOffered(const zorvik::RootOfApplicationUpdateResponse& update);
     /// The lobby is to be loaded.

@@ -19,19 +19,19 @@
 namespace zorvik::standin {
 
 struct Backend::Areas {
-    Areas(Scheduler& scheduler, Random& random, Database& db)
-        : context(scheduler, random, db), inbox(scheduler) {}
+    Areas(Scheduler& scheduler, Random& random, Database& db, PasswordHashing& hashing)
+        : context(scheduler, random, db), inbox(scheduler), hashing(hashing) {}
 
     Context context;
     SmsInbox inbox;
-    SlowWork slowWork;
+    PasswordHashing& hashing;
     Ledger ledger{context};
     Users users{context, ledger};
     Proofs proofs{context, inbox};
     Documents documents{context, users};
     Payouts payouts{context, ledger};
     Profiles profiles{context, users, documents, payouts};
-    SignIn signIn{context, users, proofs, profiles, slowWork};
+    SignIn signIn{context, users, proofs, profiles, hashing};
     ComputerPlayers computers{context, users, ledger};
     Rounds rounds{context, ledger};
     Tables tables{context, users, ledger, computers, rounds};
@@ -52,8 +52,8 @@ HttpResponse httpError(int status, const QString& reason) {
 
 } // namespace
 
-Backend::Backend(Scheduler& scheduler, Random& random, Database& db)
-    : areas_(std::make_unique<Areas>(scheduler, random, db)) {
+Backend::Backend(Scheduler& scheduler, Random& random, Database& db, PasswordHashing& hashing)
+    : areas_(std::make_unique<Areas>(scheduler, random, db, hashing)) {
     Areas& a = *areas_;
     for (const Routes& more :
          {a.tables.routes(), a.signIn.routes(), a.profiles.routes(), a.documents.routes(), a.payouts.routes(),
@@ -67,7 +67,7 @@ Backend::~Backend() = default;
 HttpResponse Backend::handle(const HttpRequest& request) {
     Handled handled = start(request);
     if (auto* later = std::get_if<Deferred>(&handled))
-        return finish(request.address, later->then, later->work());
+        return finish(request.address, later->then, areas_->hashing.runAndWait(later->task));
     return std::get<HttpResponse>(handled);
 }
 
@@ -82,10 +82,10 @@ void Backend::handle(const HttpRequest& request, Reply reply) {
     auto* later = std::get_if<Deferred>(&handled);
     if (!later)
         return reply(std::get<HttpResponse>(handled));
-    areas_->slowWork.run(
-        later->caller, std::move(later->work),
-        [this, address = request.address, then = std::move(later->then),
-         reply = std::move(reply)](const QByteArray& result) { reply(finish(address, then, result)); });
+    areas_->hashing.run(later->task, [this, address = request.address, then = std::move(later->then),
+                                      reply = std::move(reply)](const QByteArray& result) {
+        reply(finish(address, then, result));
+    });
 }
 
 // "500" is for a fault that may pass, so that a client tries again; what would fail the same way next time
@@ -138,10 +138,6 @@ Handled Backend::start(const HttpRequest& request) {
 
 HttpResponse Backend::finish(const QString& address, const Deferred::Then& then, const QByteArray& result) {
     return inTransaction(address, [&] { return then(result); });
-}
-
-SlowWork& Backend::slowWork() {
-    return areas_->slowWork;
 }
 
 Handled Backend::route(const HttpRequest& request) {

@@ -6,7 +6,6 @@
 #include "standins/backend/Switches.h"
 #include "standins/backend/Tables.h"
 #include "standins/common/Service.h"
-#include "standins/common/SlowWork.h"
 
 #include <memory>
 
@@ -18,21 +17,21 @@ class Scheduler;
 namespace zorvik::standin {
 
 class Database;
+class PasswordHashing;
 
 /// The stand-in game backend (docs/backend-protocol.md). It knows nothing of sockets: `handle` runs
-/// one request in one transaction, or in two around a password hash. The other methods are for its operator,
-/// which may be a test.
+/// one request in one transaction, or in two around a password hash on `hashing`'s workers. The other methods
+/// are for its operator, which may be a test.
 class Backend : public HttpService {
 public:
     static constexpr qsizetype maxBodyBytes = 8 << 20;
 
-    Backend(Scheduler& scheduler, Random& random, Database& db);
+    Backend(Scheduler& scheduler, Random& random, Database& db, PasswordHashing& hashing);
     ~Backend() override;
 
+    /// Waits for a password's hash.
     HttpResponse handle(const HttpRequest& request) override;
-    /// Hashes passwords on the worker threads of `slowWork`.
     void handle(const HttpRequest& request, Reply reply) override;
-    SlowWork& slowWork();
 
     void countHeadsWith(Tables::HeadCount source);
     Switches& switches();

@@ -2,6 +2,7 @@
 
 #include "platform/net/Http.h"
 #include "standins/backend/Money.h"
+#include "standins/common/PasswordHashing.h"
 
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -54,12 +55,12 @@ private:
     mutable std::optional<QJsonObject> body_;
 };
 
-/// Work too slow for the event loop. `work` runs on a worker thread and touches nothing shared; `then` runs
-/// back on the main thread, in a transaction of its own, and gives the answer.
+/// A password to hash or check, which is too slow for the event loop. The hashing service does it on a
+/// worker; `then` takes its result back on the main thread, in a transaction of its own, and gives the
+/// answer.
 struct Deferred {
     using Then = std::function<HttpResponse(const QByteArray& result)>;
-    QString caller;
-    std::function<QByteArray()> work;
+    PasswordTask task;
     Then then;
 };
 using Handled = std::variant<HttpResponse, Deferred>;

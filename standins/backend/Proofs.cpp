@@ -6,11 +6,11 @@
 
 #include <QCryptographicHash>
 
-#include <sodium.h>
-
 namespace zorvik::standin {
 
 namespace {
+
+constexpr qsizetype mostCodesKept = 100'000;
 
 // An id is random and long, so a fast hash hides it well enough.
 QByteArray digestOf(const QString& id) {
@@ -19,35 +19,45 @@ QByteArray digestOf(const QString& id) {
 
 } // namespace
 
-void Proofs::sendCode(const QString& mobile) {
+qint64 Proofs::codeWait(const QString& mobile) const {
+    // A code that could not be checked yet would only use up one of the hour's codes.
+    return std::max(sent_.wait(mobile), missesByNumber_.wait(mobile));
+}
+
+bool Proofs::sendCode(const QString& mobile) {
+    if (codeWait(mobile) > 0)
+        return false;
+    if (codes_.size() >= mostCodesKept)
+        codes_.removeIf([now = context_.now()](const auto& code) { return code.value().expires <= now; });
     const QString digits = QString::number(context_.random.Range(100'000, 1'000'000));
     codes_[mobile] = {digits, context_.now() + codeSeconds, maxTries};
+    sent_.add(mobile);
     // The app looks for the product's name and for a word of exactly six characters.
     inbox_.send(mobile, digits + " is your Zorvik sign-in code. Do not share it with anyone.");
+    return true;
 }
 
-bool Proofs::checkCode(const QString& mobile, const QString& code) {
+qint64 Proofs::checkWait(const QString& caller, const QString& mobile) const {
+    return std::max(missesByNumber_.wait(mobile), missesByCaller_.wait(caller));
+}
+
+Proofs::Check Proofs::checkCode(const QString& caller, const QString& mobile, const QString& code) {
+    if (checkWait(caller, mobile) > 0)
+        return Check::TooSoon;
     const auto sent = codes_.find(mobile);
-    if (sent == codes_.end())
-        return false;
-    const bool right = context_.now() < sent->expires && code == sent->digits;
-    if (right || --sent->triesLeft == 0)
+    if (sent != codes_.end() && context_.now() < sent->expires && code == sent->digits) {
         codes_.erase(sent);
-    return right;
-}
-
-QByteArray Proofs::hashOf(const QString& password) {
-    const QByteArray secret = password.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, secret.constData(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return {};
-    return QByteArray(hash);
-}
-
-bool Proofs::matches(const QByteArray& hash, const QString& password) {
-    const QByteArray secret = password.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), secret.constData(), secret.size()) == 0;
+        // Only the owner can use a code, so the codes that the owner used leave the pace to the others.
+        sent_.takeBackLatest(mobile);
+        return Check::Right;
+    }
+    // A wrong code counts whether or not the number had a code left to match, so that the misses of an hour
+    // bound every try that was answered.
+    missesByNumber_.add(mobile);
+    missesByCaller_.add(caller);
+    if (sent != codes_.end() && --sent->triesLeft == 0)
+        codes_.erase(sent);
+    return Check::Wrong;
 }
 
 void Proofs::setUnproved(const QString& mobile, const QByteArray& hash) {

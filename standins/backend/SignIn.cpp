@@ -5,7 +5,7 @@
 #include "standins/backend/Profiles.h"
 #include "standins/backend/Proofs.h"
 #include "standins/backend/Users.h"
-#include "standins/common/SlowWork.h"
+#include "standins/common/PasswordHashing.h"
 
 namespace zorvik::standin {
 
@@ -37,7 +37,8 @@ Handled SignIn::registerUser(const Call& call) {
         return answer("420", "Please choose a password that is not your mobile number.");
     if (const auto user = users_.find(mobile))
         return registered(*user, byPhone);
-    if (withPassword && !slowWork_.admits(call.caller()))
+    const PasswordTask task{{call.caller(), mobile}, password};
+    if (withPassword && !hashing_.admits(task))
         return busy();
 
     const auto open = [this, mobile, name, details, avatar, referred, referralCode] {
@@ -58,8 +59,7 @@ Handled SignIn::registerUser(const Call& call) {
     }
     // The account is opened with its password hash, in one transaction, so that no failure leaves an
     // account without its password.
-    return Deferred{call.caller(), [password] { return Proofs::hashOf(password); },
-                    [this, mobile, open](const QByteArray& hash) {
+    return Deferred{task, [this, mobile, open](const QByteArray& hash) {
                         if (hash.isEmpty())
                             throw std::runtime_error("out of memory while hashing a password");
                         // Another registration of the number may have come while this one was hashed.
@@ -89,8 +89,7 @@ HttpResponse SignIn::byVerificationId(const Call& call) {
         return *refusal;
     if (proofs_.checkId(mobile, id))
         return signedIn(mobile, id);
-    proofs_.sendCode(mobile);
-    return reply("201", "OTP sent");
+    return codeSent("201", mobile, proofs_.sendCode(mobile), "OTP sent");
 }
 
 HttpResponse SignIn::byCode(const Call& call) {
@@ -98,8 +97,8 @@ HttpResponse SignIn::byCode(const Call& call) {
     const QString code = call.text("otp");
     if (const auto refusal = barred(users_.find(mobile)))
         return *refusal;
-    if (!proofs_.checkCode(mobile, code))
-        return reply("420", "Invalid OTP");
+    if (const auto check = proofs_.checkCode(call.caller(), mobile, code); check != Proofs::Check::Right)
+        return codeRefused(call.caller(), mobile, check, "Invalid OTP");
     users_.updateProfile(mobile, {{"ismobile_verify", true}});
     proofs_.dropUnproved(mobile);
     return signedIn(mobile, proofs_.issueId(mobile));
@@ -114,41 +113,40 @@ Handled SignIn::byPassword(const Call& call) {
     if (const auto refusal = barred(user))
         return *refusal;
     const QString mobile = user->mobile;
-    if (const qint64 wait = guesses_.wait(caller, mobile))
-        return reply("420", QString("Too many wrong passwords from here. Try again in %1 seconds, or sign in "
-                                    "with a code sent to your phone.")
+    // Those who have opened the account with its password before need not wait for others' misses.
+    const qint64 forNumber = hashing_.knows(caller, mobile) ? 0 : guesses_.waitForNumber(mobile);
+    if (const qint64 wait = std::max(guesses_.wait(caller, mobile), forNumber))
+        return reply("420", QString("Too many wrong passwords %1. Try again in %2 seconds, or sign in with a "
+                                    "code sent to your phone.")
+                                .arg(forNumber == wait ? "for this number" : "from here")
                                 .arg(wait));
     const auto stored = proofs_.password(mobile);
     if (!stored) {
-        guesses_.missed(caller, mobile);
+        guesses_.tried(caller, mobile);
         return wrongPassword();
     }
-    if (!slowWork_.admits(caller))
+    const PasswordTask task{{caller, mobile}, password, stored->hash};
+    if (!hashing_.admits(task))
         return busy();
-    return Deferred{
-        caller,
-        [hash = stored->hash, password] { return QByteArray(Proofs::matches(hash, password) ? "1" : ""); },
-        [this, caller, mobile, hash = stored->hash, code](const QByteArray& right) {
-            return afterPassword(caller, mobile, hash, code, !right.isEmpty());
-        }};
+    guesses_.tried(caller, mobile);
+    return Deferred{task, [this, caller, mobile, hash = stored->hash, code](const QByteArray& right) {
+                        return afterPassword(caller, mobile, hash, code, !right.isEmpty());
+                    }};
 }
 
 HttpResponse SignIn::afterPassword(const QString& caller, const QString& mobile, const QByteArray& hash,
                                    const QString& code, bool right) {
     // The password may have gone or changed while it was being checked.
     const auto stored = proofs_.password(mobile);
-    if (!right || !stored || stored->hash != hash) {
-        guesses_.missed(caller, mobile);
+    if (!right || !stored || stored->hash != hash)
         return wrongPassword();
-    }
     guesses_.hit(caller, mobile);
     if (!stored->proved) {
-        if (code.isEmpty()) {
-            proofs_.sendCode(mobile);
-            return reply("201", "We sent a code to this number. Enter it to confirm the password.");
-        }
-        if (!proofs_.checkCode(mobile, code))
-            return reply("420", "The code is wrong or has expired.");
+        if (code.isEmpty())
+            return codeSent("201", mobile, proofs_.sendCode(mobile),
+                            "We sent a code to this number. Enter it to confirm the password.");
+        if (const auto check = proofs_.checkCode(caller, mobile, code); check != Proofs::Check::Right)
+            return codeRefused(caller, mobile, check, "The code is wrong or has expired.");
         proofs_.prove(mobile);
         users_.updateProfile(mobile, {{"ismobile_verify", true}});
     }
@@ -161,6 +159,27 @@ HttpResponse SignIn::wrongPassword() {
 
 HttpResponse SignIn::busy() {
     return answer("420", "Too many requests at once. Please try again in a moment.");
+}
+
+HttpResponse SignIn::codeSent(const char* status, const QString& mobile, bool sent, const QString& message) {
+    const qint64 wait = proofs_.codeWait(mobile);
+    return reply(
+        status,
+        sent ? message
+             : QString("We can send this number a new code in %1 seconds. The last one works for five "
+                       "minutes after it came.")
+                   .arg(wait),
+        {{"resend_seconds", wait}});
+}
+
+HttpResponse SignIn::codeRefused(const QString& caller, const QString& mobile, Proofs::Check check,
+                                 const QString& wrong) {
+    return reply(
+        "420",
+        check == Proofs::Check::TooSoon
+            ? QString("Too many wrong codes. Try again in %1 seconds.").arg(proofs_.checkWait(caller, mobile))
+            : wrong,
+        {{"resend_seconds", proofs_.codeWait(mobile)}});
 }
 
 HttpResponse SignIn::updateToken(const Call& call) {

@@ -2,22 +2,22 @@
 
 #include "standins/backend/Call.h"
 #include "standins/backend/Guesses.h"
+#include "standins/backend/Proofs.h"
 
 namespace zorvik::standin {
 
 struct Context;
 class Profiles;
-class Proofs;
-class SlowWork;
+class PasswordHashing;
 struct User;
 class Users;
 
 /// Registration and the three sign-in requests: by verification id, by code and by password. Passwords are
-/// hashed on `slowWork`'s threads.
+/// hashed by `hashing`.
 class SignIn {
 public:
-    SignIn(Context& context, Users& users, Proofs& proofs, Profiles& profiles, SlowWork& slowWork)
-        : context_(context), users_(users), proofs_(proofs), profiles_(profiles), slowWork_(slowWork),
+    SignIn(Context& context, Users& users, Proofs& proofs, Profiles& profiles, PasswordHashing& hashing)
+        : context_(context), users_(users), proofs_(proofs), profiles_(profiles), hashing_(hashing),
           guesses_(context) {}
     Routes routes();
 
@@ -33,6 +33,11 @@ private:
                                const QString& code, bool right);
     HttpResponse wrongPassword();
     HttpResponse busy();
+    /// An answer that a code was or wasn't sent, which says when the next may be asked for.
+    HttpResponse codeSent(const char* status, const QString& mobile, bool sent, const QString& message);
+    /// The answer to a code that was wrong or came too soon.
+    HttpResponse codeRefused(const QString& caller, const QString& mobile, Proofs::Check check,
+                             const QString& wrong);
     HttpResponse updateToken(const Call& call);
 
     /// The answer for a user who can't sign in whatever they show; nothing for one who can.
@@ -44,7 +49,7 @@ private:
     Users& users_;
     Proofs& proofs_;
     Profiles& profiles_;
-    SlowWork& slowWork_;
+    PasswordHashing& hashing_;
     Guesses guesses_;
 };
 

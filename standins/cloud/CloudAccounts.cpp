@@ -49,12 +49,7 @@ PasswordStep CloudAccounts::verifyEmail(const QString& email, const QString& pas
     const CloudRefusal wrong{"The e-mail address or the password is wrong"};
     if (!account)
         throw wrong;
-    return {[hash = account->value(1).toByteArray(), given = password.toUtf8()] {
-                return QByteArray(
-                    crypto_pwhash_str_verify(hash.constData(), given.constData(), size_t(given.size())) == 0
-                        ? "1"
-                        : "");
-            },
+    return {{{{}, email.toLower()}, password, account->value(1).toByteArray()},
             [user = account->value(0).toString(), wrong](const QByteArray& right) {
                 if (right.isEmpty())
                     throw wrong;
@@ -72,15 +67,7 @@ PasswordStep CloudAccounts::create(const QString& email, const QString& password
     // Spares a hash; the insert checks again, since another may take the address meanwhile.
     if (db_.row("SELECT 1 FROM cloud_accounts WHERE email = ?", {email}))
         throw taken;
-    return {[given = password.toUtf8()] {
-                char hash[crypto_pwhash_STRBYTES];
-                if (crypto_pwhash_str(hash, given.constData(), size_t(given.size()),
-                                      crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-                    return QByteArray();
-                return QByteArray(hash);
-            },
-            [this, email, taken](const QByteArray& hash) {
+    return {{{{}, email.toLower()}, password}, [this, email, taken](const QByteArray& hash) {
                 if (hash.isEmpty())
                     throw CloudRefusal{"The service is out of memory"};
                 const QString user = 'u' + newCloudToken();

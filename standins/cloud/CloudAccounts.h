@@ -1,5 +1,7 @@
 #pragma once
 
+#include "standins/common/PasswordHashing.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -9,10 +11,10 @@ namespace zorvik::standin {
 
 class Database;
 
-// A password hashed or checked in two steps, so that the slow one can leave the event loop: `work` touches
-// nothing shared and may run on any thread, then `then` takes its result and gives the user's id.
+// A password hashed or checked in two steps, so that the slow one can leave the event loop: the hashing
+// service does `task` on a worker, then `then` takes its result and gives the user's id.
 struct PasswordStep {
-    std::function<QByteArray()> work;
+    PasswordTask task;
     std::function<QString(const QByteArray&)> then;
 };
 
@@ -26,6 +28,7 @@ public:
 
     // Gives the user's id.
     QString verifyPlayer(const QString& userId, const QString& verificationId) const;
+    // The task's caller is left to the one who runs it.
     PasswordStep verifyEmail(const QString& email, const QString& password);
     PasswordStep create(const QString& email, const QString& password);
     // No mail leaves the stand-in: asking for the verification counts as having followed it.

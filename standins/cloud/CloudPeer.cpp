@@ -3,7 +3,7 @@
 #include "platform/cloud/CloudResult.h"
 #include "standins/cloud/CloudService.h"
 #include "standins/common/Database.h"
-#include "standins/common/SlowWork.h"
+#include "standins/common/PasswordHashing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,20 +139,17 @@ std::optional<QJsonObject> CloudPeer::answer(const QJsonObject& request) {
 }
 
 std::optional<QJsonObject> CloudPeer::signInAfter(const QJsonObject& request, PasswordStep step) {
-    SlowWork* hashing = service_.hashing;
-    if (!hashing)
-        return with(signIn(step.then(step.work())));
-    if (!hashing->admits(caller_))
+    step.task.requester.caller = caller_;
+    if (!service_.hashing.admits(step.task))
         throw CloudRefusal{cloudError::busy};
     waiting_ = true;
-    hashing->run(caller_, std::move(step.work),
-                 [this, alive = QPointer<Link>(link_.get()), request,
-                  then = std::move(step.then)](const QByteArray& result) {
-                     if (!alive)
-                         return;
-                     reply(request, [&] { return with(signIn(then(result))); });
-                     resume();
-                 });
+    service_.hashing.run(step.task, [this, alive = QPointer<Link>(link_.get()), request,
+                                     then = std::move(step.then)](const QByteArray& result) {
+        if (!alive)
+            return;
+        reply(request, [&] { return with(signIn(then(result))); });
+        resume();
+    });
     return std::nullopt;
 }
 

@@ -7,8 +7,8 @@
 namespace zorvik::standin {
 
 CloudService::CloudService(Scheduler& scheduler, Database& db, const QString& mediaFolder,
-                           CloudAccounts::Verifier verifier)
-    : tree(scheduler, db), accounts(db, std::move(verifier)), files(db, mediaFolder),
+                           PasswordHashing& hashing, CloudAccounts::Verifier verifier)
+    : hashing(hashing), tree(scheduler, db), accounts(db, std::move(verifier)), files(db, mediaFolder),
       functions(tree, files, [this](const QString& user, const QJsonObject& message) {
           for (CloudPeer& peer : peers_) {
               if (!user.isEmpty() && peer.user() == user)

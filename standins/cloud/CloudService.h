@@ -11,13 +11,13 @@
 namespace zorvik::standin {
 
 class CloudPeer;
-class SlowWork;
+class PasswordHashing;
 
 // The stand-in for the hosted application backend; docs/cloud-protocol.md describes what it speaks.
 // Clients talk to it over links, and fetch stored files over HTTP under "/files/".
 class CloudService final : public LinkService, public HttpService {
 public:
-    CloudService(Scheduler& scheduler, Database& db, const QString& mediaFolder,
+    CloudService(Scheduler& scheduler, Database& db, const QString& mediaFolder, PasswordHashing& hashing,
                  CloudAccounts::Verifier verifier);
     ~CloudService() override;
 
@@ -29,12 +29,12 @@ public:
     static bool serves(const HttpRequest& request);
     HttpResponse handle(const HttpRequest& request) override;
 
+    /// Where passwords are hashed and checked.
+    PasswordHashing& hashing;
     LiveTree tree;
     CloudAccounts accounts;
     CloudFiles files;
     CloudFunctions functions;
-    /// Where passwords are hashed and checked, with its limits per caller; without it, on the spot.
-    SlowWork* hashing = nullptr;
 
 private:
     std::list<CloudPeer> peers_;

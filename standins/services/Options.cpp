@@ -1,5 +1,6 @@
 #include "standins/services/Options.h"
 
+#include "standins/backend/Proofs.h"
 #include "standins/backend/SmsInbox.h"
 #include "standins/backend/Users.h"
 #include "standins/cloud/CloudService.h"
@@ -45,10 +46,17 @@ void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QString("Local stand-ins for Zorvik's game backend, room service and cloud.\n"
                 "A WebSocket message is cut off once it is larger than its path allows: /cloud %1 KiB, "
-                "/rooms %2 KiB, /device %3 KiB.")
+                "/rooms %2 KiB, /device %3 KiB.\n"
+                "A number is sent a new sign-in code at most every %4 s and %5 times an hour, and takes at "
+                "most %6 "
+                "wrong codes an hour from anyone; one address gets %7 wrong codes an hour.")
             .arg(CloudService::largestMessage >> 10)
             .arg(roomwire::maxFrameBytes >> 10)
-            .arg(SmsInbox::largestMessage >> 10));
+            .arg(SmsInbox::largestMessage >> 10)
+            .arg(Proofs::codesPerNumber.spacing)
+            .arg(Proofs::codesPerNumber.most)
+            .arg(Proofs::missesPerNumber.most)
+            .arg(Proofs::missesPerCaller.most));
     parser.addOptions({
         {{"h", "help"}, "Show this help."},
         {"port", "HTTP port; WebSockets use the next one. 0 picks free ports.", "N",
@@ -101,7 +109,16 @@ void describe(QCommandLineParser& parser) {
          QString::number(defaults.hashing.threads)},
         {"hashes-per-caller", "Password hashes that one address may have waiting; more are refused.", "N",
          QString::number(defaults.hashing.perCaller)},
+        {"hashes-per-account",
+         "Password hashes that may wait for one account, a number or an e-mail address: as many from callers "
+         "it "
+         "does not know, and as many from those it knows.",
+         "N", QString::number(defaults.hashing.perAccount)},
         {"hashes", "Password hashes that may wait in all.", "N", QString::number(defaults.hashing.total)},
+        {"hashes-for-known",
+         "Of --hashes, those kept for callers who have opened that account with its password in the last 30 "
+         "days, so that no number of other addresses keeps its owner out.",
+         "N", QString::number(defaults.hashing.reserved)},
         {"rooms-per-client", "Rooms that one connection may have made and not yet closed.", "N",
          QString::number(defaults.rooms.roomsPerClient)},
         {"rooms-per-address", "Rooms that the connections of one address may have made and not yet closed.",
@@ -130,38 +147,44 @@ Options Options::parse(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         refuse("unexpected argument '" + parser.positionalArguments().front() + "'");
 
-    return {.port = quint16(number(parser, "port", 65534)),
-            .dataDir = parser.value("data-dir"),
-            .exitWhenIdle = parser.isSet("exit-when-idle"),
-            .switches = {.version = number(parser, "require-version", 1'000'000),
-                         .maintenance = parser.isSet("maintenance"),
-                         .update = choice<Switches::Update>(parser, "update", {"none", "optional", "forced"}),
-                         .package = choice<Switches::Package>(parser, "package",
-                                                              {"good", "truncated", "tampered", "old"}),
-                         .offerPopup = !parser.isSet("no-offer-popup"),
-                         .computerPlayers = !parser.isSet("no-computer-players"),
-                         .reviewSeconds = number(parser, "review-seconds", 1'000'000),
-                         .betReplyDelaySeconds = number(parser, "bet-reply-delay", 3600)},
-            .http = {.idleSeconds = number(parser, "http-idle-seconds", 3600, 1),
-                     .requestBytes = qint64(number(parser, "http-request-mib", 1024, 1)) << 20,
-                     .heldBytes = qint64(number(parser, "http-held-mib", 16 * 1024, 1)) << 20},
-            .sockets = {.helloSeconds = number(parser, "socket-hello-seconds", 3600, 1),
-                        .quietSeconds = number(parser, "socket-quiet-seconds", 24 * 3600, 4),
-                        .heldBytes = qint64(number(parser, "socket-held-mib", 16 * 1024, 1)) << 20,
-                        .backlogBytes = qint64(number(parser, "socket-backlog-mib", 16 * 1024, 1)) << 20,
-                        .backlogsBytes = qint64(number(parser, "socket-backlogs-mib", 16 * 1024, 1)) << 20,
-                        .perAddress = number(parser, "sockets-per-address", 1'000'000, 1),
-                        .reservedDescriptors = number(parser, "reserved-descriptors", 1'000'000, 16)},
-            .hashing = {.threads = number(parser, "hash-threads", 64, 1),
-                        .perCaller = number(parser, "hashes-per-caller", 10'000, 1),
-                        .total = number(parser, "hashes", 100'000, 1)},
-            .rooms = {.roomsPerClient = number(parser, "rooms-per-client", 10'000, 1),
-                      .roomsPerAddress = number(parser, "rooms-per-address", 1'000'000, 1),
-                      .rooms = number(parser, "rooms", 1'000'000, 1),
-                      .memoryBytes = qint64(number(parser, "rooms-mib", 64 * 1024, 1)) << 20,
-                      .keepMinutes = number(parser, "room-keep-minutes", 24 * 60, 1)},
-            .blocked = mobileNumbers(parser, "block"),
-            .unblocked = mobileNumbers(parser, "unblock")};
+    Options options{
+        .port = quint16(number(parser, "port", 65534)),
+        .dataDir = parser.value("data-dir"),
+        .exitWhenIdle = parser.isSet("exit-when-idle"),
+        .switches = {.version = number(parser, "require-version", 1'000'000),
+                     .maintenance = parser.isSet("maintenance"),
+                     .update = choice<Switches::Update>(parser, "update", {"none", "optional", "forced"}),
+                     .package = choice<Switches::Package>(parser, "package",
+                                                          {"good", "truncated", "tampered", "old"}),
+                     .offerPopup = !parser.isSet("no-offer-popup"),
+                     .computerPlayers = !parser.isSet("no-computer-players"),
+                     .reviewSeconds = number(parser, "review-seconds", 1'000'000),
+                     .betReplyDelaySeconds = number(parser, "bet-reply-delay", 3600)},
+        .http = {.idleSeconds = number(parser, "http-idle-seconds", 3600, 1),
+                 .requestBytes = qint64(number(parser, "http-request-mib", 1024, 1)) << 20,
+                 .heldBytes = qint64(number(parser, "http-held-mib", 16 * 1024, 1)) << 20},
+        .sockets = {.helloSeconds = number(parser, "socket-hello-seconds", 3600, 1),
+                    .quietSeconds = number(parser, "socket-quiet-seconds", 24 * 3600, 4),
+                    .heldBytes = qint64(number(parser, "socket-held-mib", 16 * 1024, 1)) << 20,
+                    .backlogBytes = qint64(number(parser, "socket-backlog-mib", 16 * 1024, 1)) << 20,
+                    .backlogsBytes = qint64(number(parser, "socket-backlogs-mib", 16 * 1024, 1)) << 20,
+                    .perAddress = number(parser, "sockets-per-address", 1'000'000, 1),
+                    .reservedDescriptors = number(parser, "reserved-descriptors", 1'000'000, 16)},
+        .hashing = {.threads = number(parser, "hash-threads", 64, 1),
+                    .perCaller = number(parser, "hashes-per-caller", 10'000, 1),
+                    .perAccount = number(parser, "hashes-per-account", 10'000, 1),
+                    .total = number(parser, "hashes", 100'000, 1),
+                    .reserved = number(parser, "hashes-for-known", 100'000)},
+        .rooms = {.roomsPerClient = number(parser, "rooms-per-client", 10'000, 1),
+                  .roomsPerAddress = number(parser, "rooms-per-address", 1'000'000, 1),
+                  .rooms = number(parser, "rooms", 1'000'000, 1),
+                  .memoryBytes = qint64(number(parser, "rooms-mib", 64 * 1024, 1)) << 20,
+                  .keepMinutes = number(parser, "room-keep-minutes", 24 * 60, 1)},
+        .blocked = mobileNumbers(parser, "block"),
+        .unblocked = mobileNumbers(parser, "unblock")};
+    if (options.hashing.reserved >= options.hashing.total)
+        refuse("--hashes-for-known must be less than --hashes");
+    return options;
 }
 
 } // namespace zorvik::standin

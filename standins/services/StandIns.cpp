@@ -22,9 +22,9 @@ int headCount(const RoomService& rooms, const QString& family, Paise boot) {
 } // namespace
 
 StandIns::StandIns(Scheduler& scheduler, Random& random, const QString& dataDir)
-    : database(dataDir.isEmpty() ? ":memory:" : dataDir + "/services.sqlite"),
-      backend(scheduler, random, database), rooms(scheduler),
-      cloud(scheduler, database, dataDir.isEmpty() ? "" : dataDir + "/media",
+    : database(dataDir.isEmpty() ? ":memory:" : dataDir + "/services.sqlite"), hashing(scheduler),
+      backend(scheduler, random, database, hashing), rooms(scheduler),
+      cloud(scheduler, database, dataDir.isEmpty() ? "" : dataDir + "/media", hashing,
             std::bind_front(&Backend::verifies, &backend)) {
     links["/device"] = &backend.inbox();
     links["/rooms"] = &rooms;

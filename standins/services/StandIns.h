@@ -3,6 +3,7 @@
 #include "standins/backend/Backend.h"
 #include "standins/cloud/CloudService.h"
 #include "standins/common/Database.h"
+#include "standins/common/PasswordHashing.h"
 #include "standins/rooms/RoomService.h"
 
 #include <map>
@@ -20,6 +21,8 @@ public:
     void handle(const HttpRequest& request, Reply reply) override;
 
     Database database;
+    /// The backend's and the cloud's.
+    PasswordHashing hashing;
     Backend backend;
     RoomService rooms;
     CloudService cloud;

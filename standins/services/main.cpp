@@ -45,10 +45,7 @@ int serve(const Options& options) {
     if (::access(QFile::encodeName(options.dataDir).constData(), W_OK) != 0)
         throw std::runtime_error("cannot write the data folder '" + options.dataDir.toStdString() +
                                  "': " + std::strerror(errno));
-    standIns.backend.slowWork().setLimits(options.hashing);
-    // The cloud's e-mail accounts share the threads and the limits, so one caller gains nothing from the
-    // other path.
-    standIns.cloud.hashing = &standIns.backend.slowWork();
+    standIns.hashing.setLimits(options.hashing);
     standIns.rooms.setLimits(options.rooms);
     HttpFront http(standIns, options.http);
     SocketFront sockets(standIns.links, options.sockets);

@@ -130,6 +130,39 @@ TEST_F(SignIn, ResendAppearsAfterAMinuteAndRestartsTheCountdown) {
     EXPECT_TRUE(screens().timer.active && !screens().Resend.active);
 }
 
+TEST_F(SignIn, TheCountdownLastsAsLongAsTheBackendSendsNoNewCode) {
+    const struct {
+        const char* number;
+        const char* after;
+        std::function<void()> act;
+    } cases[] = {
+        {"9876500001", "the hour's five codes",
+         [&] {
+             for (int resend = 0; resend < 5; ++resend) {
+                 world.advance(61);
+                 press(screens().Resend);
+             }
+         }},
+        {"9876500002", "ten wrong codes",
+         [&] {
+             for (int guess = 0; guess < 10; ++guess) {
+                 screens().VerifyCode.edit(QString("00000%1").arg(guess));
+                 world.settle();
+             }
+         }},
+    };
+    // Either way the next code can come an hour after the first.
+    for (const auto& each : cases) {
+        const double start = world.scheduler.now();
+        enterNumber(each.number);
+        each.act();
+        const int shown = screens().timer.text().section('>', 1).section(' ', 0, 0).toInt();
+        EXPECT_NEAR(shown, start + 3600 - world.scheduler.now(), 2) << each.after;
+        EXPECT_FALSE(screens().Resend.active) << each.after;
+        press(screens().BackToLoginButton);
+    }
+}
+
 TEST_F(SignIn, ANewUserWithAReferralCodeMeetsItsScreenBeforeAndAfterRegistering) {
     world.backend.createPlayer("9000000002", "bobby");
     screens().HaveReferralCode.click();

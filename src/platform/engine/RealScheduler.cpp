@@ -15,6 +15,11 @@ void RealScheduler::earliestChanged() {
         timer_.start(int(std::clamp<qint64>((*next - micros() + 999) / 1000, 0, longestSleepMillis)));
 }
 
+void RealScheduler::handedBack() {
+    QMetaObject::invokeMethod(
+        &timer_, [this] { runHandedBack(false); }, Qt::QueuedConnection);
+}
+
 void RealScheduler::runDue() {
     // Calls scheduled from here on wait for the next turn of the event loop, so input is never starved.
     const qint64 until = micros();

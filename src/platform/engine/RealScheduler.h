@@ -17,6 +17,7 @@ public:
 private:
     qint64 micros() const override { return clock_.nsecsElapsed() / 1000; }
     void earliestChanged() override;
+    void handedBack() override;
     void runDue();
 
     QElapsedTimer clock_;

@@ -39,4 +39,33 @@ void Scheduler::runEarliest() {
     calls_.extract(calls_.begin()).mapped()();
 }
 
+void Scheduler::expectHandBack() {
+    const std::lock_guard lock(handBackLock_);
+    ++handBacksExpected_;
+}
+
+void Scheduler::handBack(std::function<void()> call) {
+    {
+        const std::lock_guard lock(handBackLock_);
+        --handBacksExpected_;
+        handedBack_.push_back(std::move(call));
+    }
+    handBackCame_.notify_all();
+    handedBack();
+}
+
+bool Scheduler::runHandedBack(bool wait) {
+    std::vector<std::function<void()>> calls;
+    {
+        std::unique_lock lock(handBackLock_);
+        if (wait)
+            handBackCame_.wait(lock, [this] { return handBacksExpected_ == 0; });
+        calls.swap(handedBack_);
+    }
+    for (const auto& call : calls)
+        if (call)
+            call();
+    return !calls.empty();
+}
+
 } // namespace zorvik

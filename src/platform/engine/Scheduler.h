@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace zorvik {
 
@@ -29,12 +32,23 @@ public:
     /// While paused, `now` stands still and no call runs.
     void setPaused(bool paused);
 
+    /// For work that another thread does for this one: called here before it starts. That thread then calls
+    /// `handBack` once, from any thread, with what is to run here when it ends. Virtual time does not pass
+    /// while a hand-back is expected: to a test, the work takes no time, and ends after the moment that
+    /// started it.
+    void expectHandBack();
+    void handBack(std::function<void()> call);
+
 protected:
     virtual qint64 micros() const = 0;
     virtual void earliestChanged() {}
+    /// Called on the thread that hands back.
+    virtual void handedBack() {}
 
     std::optional<qint64> earliest() const;
     void runEarliest();
+    /// Runs what has been handed back, with `wait` once all that is expected has come; whether there was any.
+    bool runHandedBack(bool wait);
 
 private:
     qint64 runningMicros() const { return pausedAt_.value_or(micros()) - pausedFor_; }
@@ -43,6 +57,11 @@ private:
     qint64 pausedFor_ = 0;
     std::map<Ticket, std::function<void()>> calls_;
     quint64 serial_ = 0;
+
+    std::mutex handBackLock_;
+    std::condition_variable handBackCame_;
+    int handBacksExpected_ = 0;
+    std::vector<std::function<void()>> handedBack_;
 };
 
 } // namespace zorvik

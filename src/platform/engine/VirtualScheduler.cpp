@@ -16,6 +16,9 @@ bool VirtualScheduler::runUntil(const std::function<bool()>& done, double limitS
     const qint64 end = micros_ + std::llround(limitSeconds * 1e6);
     while (!done()) {
         const auto next = earliest();
+        // What other threads do for calls of this moment ends with the moment.
+        if ((!next || *next > micros_) && runHandedBack(true))
+            continue;
         if (!next || *next > end) {
             micros_ = end;
             return done();

@@ -46,9 +46,11 @@ struct ServerUserDetailsResponse {
 };
 
 /// Answers a sign-in: "200" signed in, "201" OTP sent, "404" unknown or blocked, "420" refused.
+/// `resend_seconds`: how long until the backend sends the number a new code, in the answers about codes.
 struct ServerUserDetailsResponseAddPot {
     ZORVIK_FIELDS((QString, status), (QString, message), (std::optional<UserInfo>, data),
-                  (QList<boot_challimited>, data_2), (std::optional<Addversion>, data_3))
+                  (QList<boot_challimited>, data_2), (std::optional<Addversion>, data_3),
+                  (int, resend_seconds))
 };
 
 struct VerifyOTPDetails {

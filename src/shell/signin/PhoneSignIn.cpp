@@ -35,9 +35,12 @@ PhoneSignIn::PhoneSignIn(Device& device, PlayerSave& session, ViewController& vi
     connect(&routing, &SignInRouting::otpSent, this, &PhoneSignIn::ShowEnterOTP);
     connect(&routing, &SignInRouting::referralCodeNeeded, this, &PhoneSignIn::ShowEnterReferralCode);
     connect(&session.signIn, &SignInApi::signedIn, this, &PhoneSignIn::stopAll);
-    connect(&session.signIn, &SignInApi::otpRefused, this, [this] {
+    connect(&session.signIn, &SignInApi::otpRefused, this, [this](int resendSeconds) {
         screens_.ClearText();
         view_.HideLoading();
+        // The backend takes no code for a while after many wrong ones; the countdown says until when.
+        if (resendSeconds > 0 && scheduler().now() + resendSeconds > resendAt_)
+            restartCount(resendSeconds);
     });
 }
 
@@ -134,14 +137,14 @@ void PhoneSignIn::OnSkipReceivedReferralCode() {
     requestOtp(session_.newID());
 }
 
-void PhoneSignIn::ShowEnterOTP() {
+void PhoneSignIn::ShowEnterOTP(int resendSeconds) {
     constexpr char receiveSms[] = "android.permission.RECEIVE_SMS";
     // The answer usually finds the canvas open already; closing it for a moment would take the keyboard away.
     if (screens_.CanvasLogin_EnterOTP.active)
         view_.HideLoading();
     else
         view_.HideAllScreen();
-    OTPSend();
+    OTPSend(resendSeconds);
     // A code that came while the canvas was hidden is not in the boxes, and would leave no room for typing.
     screens_.VerifyCode.text = screens_.receivedCode;
     screens_.CanvasLogin_EnterOTP.active = true;
@@ -149,17 +152,23 @@ void PhoneSignIn::ShowEnterOTP() {
         device_.requestPermission(receiveSms);
 }
 
-void PhoneSignIn::OTPSend() {
+void PhoneSignIn::OTPSend(int resendSeconds) {
+    constexpr int shortestWait = 60;
     const QString typed = session_.values.phoneNumberWithoutPrefix;
     const QString number = typed.isEmpty() ? session_.newID() : typed;
     screens_.OTPSendText.text = "OTP sent to " + number;
     device_.listenForSms(number);
-    stopAll();
-    start(startCount());
+    // A resend before the backend would send a new code brings none.
+    restartCount(std::max(shortestWait, resendSeconds));
 }
 
-Routine PhoneSignIn::startCount() {
-    constexpr int resendSeconds = 60;
+void PhoneSignIn::restartCount(int resendSeconds) {
+    resendAt_ = scheduler().now() + resendSeconds;
+    stopAll();
+    start(startCount(resendSeconds));
+}
+
+Routine PhoneSignIn::startCount(int resendSeconds) {
     screens_.timer.active = true;
     screens_.Resend.active = false;
     for (int timeLeft = resendSeconds; timeLeft >= 0; --timeLeft) {

@@ -29,9 +29,11 @@ private:
     void OnCheckReferralCodeResponse(const ReferralCodeResult& result);
     void OnSkipReceivedReferralCode();
 
-    void ShowEnterOTP();
-    void OTPSend();
-    Routine startCount();
+    /// `resendSeconds`: when the backend will send a new code, if it said.
+    void ShowEnterOTP(int resendSeconds = 0);
+    void OTPSend(int resendSeconds);
+    void restartCount(int resendSeconds);
+    Routine startCount(int resendSeconds);
     void OnValueChangeInCode();
     void VerifyReceivedPhoneCode();
 
@@ -40,6 +42,8 @@ private:
     ViewController& view_;
     SignInScreens& screens_;
     SignInRouting& routing_;
+    /// When the resend control comes on.
+    double resendAt_ = 0;
 };
 
 } // namespace zorvik

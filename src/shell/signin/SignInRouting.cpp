@@ -50,7 +50,7 @@ void SignInRouting::OnZVLoginResponse(const ServerUserDetailsResponseAddPot& ans
     if (answer.status == "200") {
         enter(road);
     } else if (answer.status == "201") {
-        emit otpSent();
+        emit otpSent(answer.resend_seconds);
     } else if (answer.status == "420" || blocked) {
         refuse(answer.message);
     } else if (answer.status == "404") {
@@ -71,7 +71,7 @@ void SignInRouting::OnRegistrationResponse(const ServerUserDetailsResponse& answ
     if (session_.values.HaveReferralCode)
         emit referralCodeNeeded();
     else
-        emit otpSent();
+        emit otpSent(0);
 }
 
 void SignInRouting::enter(Road road) {

@@ -39,7 +39,8 @@ public:
     void abandon() { attempt_ = std::make_unique<Component>(scheduler()); }
 
 signals:
-    void otpSent();
+    /// A code is on its way, or was sent a moment ago; a new one can come in `resendSeconds`, when known.
+    void otpSent(int resendSeconds);
     void referralCodeNeeded();
     /// The logout is to run.
     void backToLogin();

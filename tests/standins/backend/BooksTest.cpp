@@ -331,7 +331,8 @@ TEST(BackendSchema, OpensTheDataOfTheVersionBefore) {
     db.run("INSERT INTO bets (mobile, type, amount, room, round, round_number, accepted) "
            "VALUES ('9000000001', 'Boot', -100, 'room', 'r', '1', 1)");
     db.run("CREATE TABLE events (id TEXT PRIMARY KEY, request BLOB NOT NULL, reply BLOB NOT NULL)");
-    standin::Backend backend(simulation.scheduler, simulation.random, db);
+    standin::PasswordHashing hashing(simulation.scheduler);
+    standin::Backend backend(simulation.scheduler, simulation.random, db, hashing);
     EXPECT_TRUE(backend.rounds().empty());
     backend.createPlayer("9000000001");
     backend.fund("9000000001", {.deposit = 100});

@@ -48,6 +48,7 @@ TEST_F(BackendSignIn, OnlyTheUsersOwnVerificationIdOpensTheAccount) {
 
 TEST_F(BackendSignIn, ACodeIsGoodOnceForAWhileAndForAFewTries) {
     const QString replaced = freshCode();
+    world.advance(Proofs::codesPerNumber.spacing);
     QString code = freshCode();
     EXPECT_EQ(status(tryCode(asha, replaced)), "420");
     EXPECT_EQ(status(tryCode(asha, code)), "200");
@@ -65,6 +66,63 @@ TEST_F(BackendSignIn, ACodeIsGoodOnceForAWhileAndForAFewTries) {
     }
 }
 
+TEST_F(BackendSignIn, ANumberGetsACodeAtMostEveryHalfMinuteAndFiveTimesAnHourWhoeverAsks) {
+    // Someone asks every 5 s, from a new address each time.
+    const auto askUntil = [&](qint64 until) {
+        QList<qint64> sentAt;
+        for (qint64 second = world.scheduler.now(); second < until; second += 5) {
+            caller = QString("127.1.%1.%2").arg(second / 250 % 250).arg(second % 250 + 1).toLatin1();
+            const QJsonObject reply = signIn(asha, "");
+            EXPECT_EQ(status(reply), "201");
+            if (reply["message"] == "OTP sent")
+                sentAt << second;
+            else
+                EXPECT_GT(reply["resend_seconds"].toInt(), 0) << second;
+            world.advance(5);
+        }
+        return sentAt;
+    };
+    EXPECT_EQ(askUntil(150), (QList<qint64>{0, 30, 60, 90, 120}));
+    EXPECT_EQ(signIn(asha, "")["resend_seconds"].toInt(), 3600 - 150);
+
+    // A code that signed its owner in leaves the pace to the others.
+    EXPECT_EQ(status(tryCode(asha, backend.inbox().lastCode(asha))), "200");
+    EXPECT_EQ(askUntil(3610), (QList<qint64>{150, 3600}));
+}
+
+TEST_F(BackendSignIn, WrongCodesCountForTheNumberWhateverTheCodeAndForTheCaller) {
+    // Ten addresses guess, five times at the first code and five at the second.
+    QString code = freshCode();
+    QStringList answers;
+    for (int i = 0; i < 12; ++i) {
+        caller = "127.2.0." + QByteArray::number(i + 1);
+        if (i == Proofs::maxTries) {
+            world.advance(Proofs::codesPerNumber.spacing);
+            code = freshCode();
+        }
+        answers << tryCode(asha, "000000")["message"].toString().section(' ', 0, 1);
+    }
+    EXPECT_EQ(answers, QStringList(10, "Invalid OTP") + QStringList(2, "Too many"));
+    // Even the right code waits now, and no new code comes meanwhile.
+    const QJsonObject late = tryCode(asha, code);
+    EXPECT_EQ(status(late), "420");
+    EXPECT_EQ(late["resend_seconds"].toInt(), 3600 - Proofs::codesPerNumber.spacing);
+    EXPECT_NE(signIn(asha, "")["message"], "OTP sent");
+    world.advance(late["resend_seconds"].toInt());
+    EXPECT_EQ(status(tryCode(asha, code)), "420") << "it has expired";
+    EXPECT_EQ(status(tryCode(asha, freshCode())), "200");
+
+    // One address that guesses at many numbers' codes.
+    caller = "127.3.0.1";
+    answers.clear();
+    for (int i = 0; i <= Proofs::missesPerCaller.most; ++i) {
+        const QString number = QString("90000003%1").arg(i, 2, 10, QChar('0'));
+        backend.createPlayer(number);
+        answers << tryCode(number, "000000")["message"].toString().section(' ', 0, 1);
+    }
+    EXPECT_EQ(answers, QStringList(Proofs::missesPerCaller.most, "Invalid OTP") + QStringList{"Too many"});
+}
+
 TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheNumber) {
     EXPECT_EQ(status(post("/api/registration", userBody(bala, {{"password", "open sesame"}}))), "200");
     EXPECT_TRUE(world.database.value("SELECT hash FROM user_passwords").toString().startsWith("$argon2"));
@@ -72,6 +130,7 @@ TEST_F(BackendSignIn, APasswordOpensNothingUntilItsSetterEntersTheCodeSentToTheN
     // Registering the number again must not replace the password.
     EXPECT_EQ(status(post("/api/registration", userBody(bala, {{"password", "guess"}}))), "404");
 
+    world.advance(Proofs::codesPerNumber.spacing);
     const QJsonObject unproved = tryPassword(bala, "open sesame");
     EXPECT_EQ(status(unproved), "201");
     EXPECT_FALSE(unproved.contains("data"));
@@ -148,6 +207,26 @@ TEST_F(BackendSignIn, WrongPasswordsSlowTheGuesserAndNotTheOwner) {
     EXPECT_THAT(spread.toStdString(), testing::EndsWith("x"));
 }
 
+TEST_F(BackendSignIn, GuessesForANumberFromManyAddressesSlowAllButThoseWhoOpenedItWithItsPassword) {
+    post("/api/registration", userBody(bala, {{"password", "open sesame"}}));
+    ASSERT_EQ(status(tryPassword(bala, "open sesame", backend.inbox().lastCode(bala))), "200");
+    QStringList answers;
+    for (int i = 0; i < 50; ++i) {
+        caller = "127.4.0." + QByteArray::number(i + 1);
+        answers << tryPassword(bala, "guess")["message"].toString().section('.', 0, 0);
+    }
+    EXPECT_EQ(answers,
+              QStringList(Guesses::freeForNumber, "Wrong mobile number or password") +
+                  QStringList(50 - Guesses::freeForNumber, "Too many wrong passwords for this number"));
+
+    caller = "127.0.0.1";
+    EXPECT_EQ(status(tryPassword(bala, "open sesame")), "200") << "the owner at home";
+    caller = "127.5.0.1";
+    EXPECT_THAT(tryPassword(bala, "open sesame")["message"].toString().toStdString(),
+                testing::StartsWith("Too many wrong passwords for this number"));
+    EXPECT_EQ(status(tryCode(bala, freshCode(bala))), "200");
+}
+
 TEST_F(BackendSignIn, AnAccountMadeByPhoneHasNoPassword) {
     post("/api/registration", userBody(bala));
     EXPECT_EQ(status(tryPassword(bala, bala)), "420");
@@ -174,6 +253,7 @@ TEST_F(BackendSignIn, AnSmsReachesOnlyItsNumberOnceAndWaitsForAListener) {
     listen(asha);
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].split(' ').contains(code) && texts[0].contains("Zorvik"));
+    world.advance(Proofs::codesPerNumber.spacing);
     freshCode();
     world.settle();
     EXPECT_EQ(texts.size(), 2);

@@ -1,4 +1,3 @@
-#include "standins/common/SlowWork.h"
 #include "tests/standins/cloud/CloudFixture.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/SampleVideo.h"
@@ -46,35 +45,28 @@ TEST_F(CloudSignIn, ByEmail) {
     EXPECT_TRUE(b.cloud.currentUser()->IsEmailVerified);
 }
 
-TEST_F(CloudSignIn, ByEmailOnWorkerThreadsInOrderWithinTheLimit) {
-    standin::SlowWork hashing({.threads = 1, .perCaller = 1, .total = 1});
-    world.cloud.hashing = &hashing;
-    // Virtual time moves on while the real event loop brings the hashes back.
-    const auto settle = [&](const std::function<bool()>& done) {
-        return waitUntil([&] { return world.advance(0.05), done(); }, 30);
-    };
+TEST_F(CloudSignIn, ByEmailOnTheWorkersInOrderWithinTheLimit) {
+    world.hashing.setLimits({.threads = 1, .perCaller = 1, .perAccount = 1, .total = 1, .reserved = 0});
     std::optional<CloudPhone> leaving{std::in_place, world}, other{std::in_place, world};
+    for (CloudPhone* phone : {&*leaving, &*other})
+        outcome(*phone, &CloudClient::requestToken);
     std::optional<CloudResult> created, readAfter, refused;
     other->cloud.createUser("dev@zorvik.example", "long enough", [&](auto result) { created = result; });
     // Sent behind the creation, so it is read as the user that the creation signs in.
     other->cloud.get(at("Users/$B/FullName"), [&](auto result) { readAfter = result; });
-    ASSERT_TRUE(settle([&] { return !hashing.admits("anyone"); }));
+    // Comes while the creation's hash is under way.
     c.cloud.createUser("other@zorvik.example", "long enough", [&](auto result) { refused = result; });
-    ASSERT_TRUE(settle([&] { return refused && created && readAfter; }));
+    ASSERT_TRUE(world.runUntil([&] { return refused && created && readAfter; }));
     EXPECT_EQ(refused->error, "Too many requests at once. Please try again in a moment.");
     EXPECT_EQ(created->text(), other->cloud.userId());
     EXPECT_EQ(readAfter->value, bala) << readAfter->error;
 
     // A connection that goes while its password is checked is answered by nobody.
     leaving->cloud.signInWithEmail("dev@zorvik.example", "long enough", {});
-    ASSERT_TRUE(settle([&] { return !hashing.admits("anyone"); }));
-    leaving.reset();
+    world.scheduler.schedule(leaving->dialer.delay(), [&] { leaving.reset(); });
     world.settle();
-    ASSERT_TRUE(settle([&] { return hashing.admits("anyone"); }));
-    std::optional<CloudResult> signedIn;
-    c.cloud.signInWithEmail("dev@zorvik.example", "long enough", [&](auto result) { signedIn = result; });
-    ASSERT_TRUE(settle([&] { return signedIn.has_value(); }));
-    EXPECT_EQ(signedIn->text(), created->text()) << signedIn->error;
+    EXPECT_EQ(outcome(c, &CloudClient::signInWithEmail, "dev@zorvik.example", "long enough").text(),
+              created->text());
 }
 
 TEST_F(CloudSignIn, APushMessageReachesItsUserOnly) {

@@ -2,6 +2,7 @@
 #include "platform/rooms/RoomWire.h"
 #include "standins/services/IdleWatch.h"
 #include "tests/standins/backend/BackendFixture.h"
+#include "tests/standins/services/ProgramFixture.h"
 #include "tests/support/RealTime.h"
 #include "tests/support/ServicesProcess.h"
 
@@ -20,65 +21,6 @@ namespace zorvik::test {
 namespace {
 
 const QString mobile = "9000000001";
-
-HttpResponse fetch(const ServicesProcess& services, const QByteArray& verb, const QString& path,
-                   const QByteArray& body = {}) {
-    CurlHttp http;
-    std::optional<HttpResponse> response;
-    http.send({.verb = verb, .address = services.httpAddress + path, .body = body},
-              [&](const HttpResponse& answer) { response = answer; });
-    waitUntil([&] { return response.has_value(); }, 60);
-    return response.value();
-}
-
-QJsonObject call(const ServicesProcess& services, const QByteArray& verb, const QString& path,
-                 const QJsonObject& body = {}) {
-    return QJsonDocument::fromJson(fetch(services, verb, path, QJsonDocument(body).toJson()).body).object();
-}
-
-QJsonObject registration(const QString& mobile, const QString& password, const QString& device = "device") {
-    return {{"mobile", mobile},
-            {"password", password},
-            {"custom", device},
-            {"username", ""},
-            {"image_str", ""},
-            {"FirstName", "Anyone"},
-            {"LastName", ""},
-            {"gender", ""},
-            {"mobile2", ""},
-            {"email", ""},
-            {"dob", ""},
-            {"street1", ""},
-            {"street2", ""},
-            {"city", ""},
-            {"state", ""},
-            {"zip", ""},
-            {"referral_codeby", ""},
-            {"HaveReferralCode", false}};
-}
-
-// A phone that reads the SMS sent to one number.
-struct SmsReader {
-    SmsReader(const ServicesProcess& services, const QString& number) {
-        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& sms) {
-            code = QJsonDocument::fromJson(sms)["text"].toString().section(' ', 0, 0);
-            ++received;
-        });
-        QObject::connect(&socket, &QWebSocket::connected, [this, number] {
-            socket.sendTextMessage(QJsonDocument(QJsonObject{{"listen", number}}).toJson());
-        });
-        socket.open(QUrl(services.socketAddress + "device"));
-        waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 30);
-    }
-    /// The code of the SMS that makes `count`.
-    QString codeOf(int count) {
-        EXPECT_TRUE(waitUntil([&] { return received >= count; }, 30));
-        return code;
-    }
-    QWebSocket socket;
-    QString code;
-    int received = 0;
-};
 
 // Opens the data of a program that is not running.
 struct StoredData : Simulation, standin::StandIns {
@@ -445,11 +387,11 @@ TEST(ServicesProgram, APasswordThatItsSetterNeverProvedOpensNothing) {
     // The owner signs in by phone.
     EXPECT_EQ(call(services, "GET", "/api/registration?mobile=" + owner)["status"], "201");
     const QJsonObject signedIn =
-        call(services, "PUT", "/api/registration", {{"mobile", owner}, {"otp", ownersPhone.codeOf(3)}});
+        call(services, "PUT", "/api/registration", {{"mobile", owner}, {"otp", ownersPhone.codeOf(1)}});
     EXPECT_EQ(signedIn["data"]["mobile"], owner);
     EXPECT_EQ(withPassword("stranger", ""), "420");
     call(services, "GET", "/api/registration?mobile=" + owner);
-    EXPECT_EQ(withPassword("stranger", ownersPhone.codeOf(4)), "420");
+    EXPECT_EQ(withPassword("stranger", ownersPhone.codeOf(2)), "420");
 }
 
 // During a burst of slow requests, how soon the backend answers a quick one, and whether a live table
@@ -625,6 +567,7 @@ TEST(ServicesProgram, ABadStartGivesOneLineAndAFailure) {
                                  {"--port", "70000"},
                                  {"--update", "soon"},
                                  {"--block", "me"},
+                                 {"--hashes-for-known", "32"},
                                  {"stray"},
                                  {"--port", takenPort},
                                  {"--data-dir", "/dev/null/data"}};
