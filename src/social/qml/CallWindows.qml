@@ -193,7 +193,8 @@ Item {
 
                 x: place.x + (place.width - width) / 2
                 y: place.y - 4
-                width: Math.max(300, Math.min(420, place.width))
+                // Across the whole band, so that nothing it covers shows at its ends.
+                width: Math.max(300, place.width)
                 // A notice of missing devices takes the lines it needs.
                 height: Math.max(52, words.implicitHeight + 8)
                 radius: height / 2
