@@ -171,14 +171,14 @@ TEST(SignInFromOutside, GuessesForANumberFromFiftyAddressesAreSlowedAfterTenAndT
     EXPECT_LE(wrong, 10 + int(std::log2(seconds + 1)));
     EXPECT_EQ(wrong + slowed, 150);
 
-    // At home the owner is not slowed by the others' misses; elsewhere the owner is, and the phone still
-    // works.
-    EXPECT_TRUE(owner.signIn());
+    // Elsewhere the owner is slowed by the others' misses (asked at once, while the last wait runs); at home
+    // the owner is not, and the phone still works.
     std::optional<QJsonObject> away, codeSent, byCode;
     askFrom(services, "127.9.0.1", "POST", "/api/login", owner.login(), [&](auto answer) { away = answer; });
     ASSERT_TRUE(waitUntil([&] { return away.has_value(); }));
     EXPECT_THAT(away->value("message").toString().toStdString(),
                 testing::StartsWith("Too many wrong passwords for this number"));
+    EXPECT_TRUE(owner.signIn());
     askFrom(services, "127.9.0.1", "GET", QString("/api/registration?mobile=") + Owner::number, {},
             [&](auto answer) { codeSent = answer; });
     ASSERT_TRUE(waitUntil([&] { return codeSent.has_value(); }));
