@@ -95,6 +95,12 @@ private:
     QByteArray received_;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+
 qint64 residentMiB(const ServicesProcess& services) {
     QFile status(QString("/proc/%1/status").arg(services.processId()));
     status.open(QFile::ReadOnly);
@@ -253,7 +259,10 @@ TEST(SocketLimitsProgram, ClosesAReaderThatFallsTooFarBehind) {
         waitFor(0.02);
     }
     EXPECT_LT(asked, 20);
-    EXPECT_LT(residentMiB(services) - before, 30);
+    // AddressSanitizer's quarantine keeps a while what the services free.
+    if (!sanitized) {
+        EXPECT_LT(residentMiB(services) - before, 30);
+    }
     EXPECT_EQ(owner.ask({{"op", "token"}})["value"].toString().isEmpty(), false);
 }
 
